@@ -1,0 +1,218 @@
+/* qzmEL: element-wise mathematical functions over arrays.
+ *
+ * Names are qzms<Function>_<type>[_A<bits>]. The type is 32f (float), 64f (double), 32fc or 64fc
+ * (their complex pairs). The suffix is the accuracy, under rounding to nearest:
+ *
+ *     A24, A53   within 1 ulp
+ *     A21, A50   within 8 ulp, mostly within 4
+ *     A11, A26   relative error within 2^-11, 2^-26
+ *
+ * A subnormal result may be one more subnormal unit off. docs/accuracy.md has the measured errors
+ * and the few exceptions.
+ *
+ * Every function computes elements 0 to len - 1 of its destinations from the same elements of its
+ * sources. Arrays need no alignment. A destination may be the very same array as a source, but must
+ * not overlap one in any other way. Zeros, infinities and NaNs get their C99 results unless a
+ * comment says otherwise.
+ *
+ * A call allocates nothing, keeps no state and is safe on any number of threads. It leaves the
+ * caller's rounding mode, exception masks and flush settings as they were. Special elements are
+ * reported by the status, not by floating-point flags: all flags but inexact may be clear after a
+ * call, also those that were set before it.
+ */
+#ifndef QZMEL_H
+#define QZMEL_H
+
+#include <stdint.h>
+
+#if defined(_WIN32) && defined(QZMEL_BUILDING)
+#define QZMEL_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define QZMEL_API __declspec(dllimport)
+#elif defined(QZMEL_BUILDING)
+#define QZMEL_API __attribute__((visibility("default")))
+#else
+#define QZMEL_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* After an error (negative) nothing was read or written. After a warning (positive) every element
+ * has its result, and the code is that of the last element that raised one. */
+typedef int32_t StatusCode;
+
+enum {
+    NoError = 0,
+    ErrBadLength = -6,    /* len is below 1 */
+    ErrNullPtr = -8,      /* an array pointer is null */
+    WarnOverflow = 12,    /* finite arguments gave an infinite result */
+    WarnUnderflow = 17,   /* a finite argument gave a result below the smallest normal number */
+    WarnSingularity = 18, /* an argument at a pole */
+    WarnDomain = 19       /* an argument outside the function's domain */
+};
+
+typedef struct Complex32f {
+    float re, im;
+} Complex32f;
+
+typedef struct Complex64f {
+    double re, im;
+} Complex64f;
+
+typedef struct LibVersion {
+    int32_t versionMajor;
+    int32_t versionMinor;
+    int32_t updateLevel;
+    int32_t revision;
+    char cpuCode[4];         /* the code-path variant chosen at load: "s3" or "b3" */
+    const char* variantName; /* the library and that variant, for display */
+    const char* versionText; /* such as "7.1.1 (r1)" */
+    const char* dateText;    /* the build date, such as "Dec 26 2026" */
+} LibVersion;
+
+/* The library's version: a constant record, the same on every call. */
+QZMEL_API const LibVersion* qzmelGetLibVersion(void);
+
+/* ----------------------------------------------------------------------------------------------
+ * Arithmetic
+ * ---------------------------------------------------------------------------------------------- */
+
+/* src1 + src2, correctly rounded. */
+QZMEL_API StatusCode qzmsAdd_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAdd_64f_A53(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+
+/* src1 - src2, correctly rounded. */
+QZMEL_API StatusCode qzmsSub_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSub_64f_A53(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+
+/* src1 * src2, correctly rounded. */
+QZMEL_API StatusCode qzmsMul_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsMul_64f_A53(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+
+/* src * src, correctly rounded. */
+QZMEL_API StatusCode qzmsSqr_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqr_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The absolute value. A NaN keeps its sign. */
+QZMEL_API StatusCode qzmsAbs_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAbs_64f_A53(const double* src, double* dst, int32_t len);
+
+/* src1 / src2, correctly rounded at A24 and A53. WarnSingularity for a zero divisor, except under a
+ * NaN dividend at A11, A21 and A53, and under an infinite one at A53. */
+QZMEL_API StatusCode qzmsDiv_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_64f_A26(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+QZMEL_API StatusCode qzmsDiv_64f_A50(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+QZMEL_API StatusCode qzmsDiv_64f_A53(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+
+/* 1 / src, correctly rounded at A24 and A53. WarnSingularity for a zero. */
+QZMEL_API StatusCode qzmsInv_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInv_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInv_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInv_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsInv_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsInv_64f_A53(const double* src, double* dst, int32_t len);
+
+/* ----------------------------------------------------------------------------------------------
+ * Rounding to integers. All results are exact and have the sign of the argument.
+ * ---------------------------------------------------------------------------------------------- */
+
+/* The least integer not below the argument. */
+QZMEL_API StatusCode qzmsCeil_32f(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCeil_64f(const double* src, double* dst, int32_t len);
+
+/* The greatest integer not above the argument. */
+QZMEL_API StatusCode qzmsFloor_32f(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsFloor_64f(const double* src, double* dst, int32_t len);
+
+/* The integer part: rounds toward zero. */
+QZMEL_API StatusCode qzmsTrunc_32f(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTrunc_64f(const double* src, double* dst, int32_t len);
+
+/* The nearest integer; halfway cases go away from zero. */
+QZMEL_API StatusCode qzmsRound_32f(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsRound_64f(const double* src, double* dst, int32_t len);
+
+/* Rounds to an integer in the caller's rounding mode. */
+QZMEL_API StatusCode qzmsRint_32f(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsRint_64f(const double* src, double* dst, int32_t len);
+
+/* The same as Rint; it too may set the inexact flag. */
+QZMEL_API StatusCode qzmsNearbyInt_32f(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsNearbyInt_64f(const double* src, double* dst, int32_t len);
+
+/* The integer parts into dst1, the fractional parts into dst2. */
+QZMEL_API StatusCode qzmsModf_32f(const float* src, float* dst1, float* dst2, int32_t len);
+QZMEL_API StatusCode qzmsModf_64f(const double* src, double* dst1, double* dst2, int32_t len);
+
+/* ----------------------------------------------------------------------------------------------
+ * Exponentials and logarithms
+ * ---------------------------------------------------------------------------------------------- */
+
+/* e^src. WarnOverflow for a finite argument whose result is infinite, WarnUnderflow for one whose
+ * result is below the smallest normal number. */
+QZMEL_API StatusCode qzmsExp_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_64f_A53(const double* src, double* dst, int32_t len);
+
+/* ----------------------------------------------------------------------------------------------
+ * Square roots
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Cube roots
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Powers
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Trigonometric functions
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Inverse trigonometric functions
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Hyperbolic functions
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * The error function and the normal distribution
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Their inverses
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Complex arithmetic
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Complex exponential, logarithms, square root and powers
+ * ---------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------
+ * Complex trigonometric and hyperbolic functions and their inverses
+ * ---------------------------------------------------------------------------------------------- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QZMEL_H */

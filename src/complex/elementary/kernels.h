@@ -1,0 +1,6 @@
+// Complex elementary functions.
+#pragma once
+
+#include "kernel/signatures.h"
+
+namespace qzm {}  // namespace qzm

@@ -1,0 +1,126 @@
+// e^x on doubles. With n = N k + j the integer nearest x * N / ln 2, and r what is left of x,
+// e^x = 2^k * 2^(j/N) * e^r. The levels differ in the table and in the polynomial for e^r - 1.
+
+#include "explog/kernels.h"
+#include "kernel/drivers.h"
+#include "numeric/constants.h"
+#include "tables/exp2_tables.h"
+
+namespace qzm {
+namespace {
+
+// e^x before its scaling: significand * 2^k, with k's low bits in two's complement.
+template <class V>
+struct Unscaled {
+    V significand;
+    BitsOf<V> k;
+};
+
+// Scales at the ends of the range, where 2^k itself is not a normal number.
+Outcome<double> expFinishLane64f(double x, Unscaled<double> y) {
+    constexpr double zeroBound = -0x1.74910d52d3052p9;       // -745.13: half the least subnormal
+    constexpr double subnormalBound = -0x1.6232bdd7abcd3p9;  // -708.40
+    constexpr double overflowBound = 0x1.62e42fefa39fp9;     // 709.78
+
+    if (isNaN(x)) return quieted(x);
+    if (isInfinite(x)) return max(x, 0.0);
+    if (x >= overflowBound) return {infinity<double>, WarnOverflow};
+    if (x <= zeroBound) return {0.0, WarnUnderflow};
+    // The first product is exact, so a subnormal result is rounded once.
+    if (x <= subnormalBound) {
+        return {(y.significand * powerOfTwo(y.k + 1022)) * 0x1p-1022, WarnUnderflow};
+    }
+    if (x < 1.0) return y.significand * powerOfTwo(y.k);
+    // k may be 1024, and the approximation may pass the largest double where e^x does not.
+    return min((y.significand * powerOfTwo(y.k - 1)) * 2.0, largestFinite<double>);
+}
+
+// A NaN comes back with all its bits set.
+Outcome<double> expFinishLane64fA53(double x, Unscaled<double> y) {
+    return isNaN(x) ? fromBits(~uint64_t{0}) : expFinishLane64f(x, y);
+}
+
+template <class Method, auto finish>
+struct Exp64f {
+    static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
+    static constexpr int width = 4;
+
+    // Below this magnitude, 708.396, the result and 2^k are normal numbers.
+    static constexpr double fastBound = 0x1.6232bp9;
+
+    static Mask4 inRange(Double4 x) { return magnitudeBelow(x, fastBound); }
+
+    static Double4 lanes(Double4 x) {
+        const auto y = Method::unscaled(x);
+        return y.significand * powerOfTwo(y.k);
+    }
+
+    static Outcome<double> element(double x) { return finish(x, Method::unscaled(x)); }
+};
+
+// 2^k * 2^(j/128) * (1 + q). Scaling comes last: a scaled table * q could be flushed to zero.
+template <class V>
+Unscaled<V> timesTable128(BitsOf<V> n, V q) {
+    const V table = fromBits(gather(exp2MantTable64f, n & 127) | bitsOf(1.0));
+    return {table + table * q, n >> 7};
+}
+
+// One part of ln 2 / 128 and a quadratic.
+struct MethodA26 {
+    template <class V>
+    static Unscaled<V> unscaled(V x) {
+        const auto n = roundByShifter(x * (128 * log2e<double>));
+        const V r = x - n.value * (ln2<double> / 128);
+        return timesTable128(n.bits, (0.5 * r) * r + r);
+    }
+};
+
+// Two parts of ln 2 / 128 and a quartic.
+struct MethodA50 {
+    // The high part is short enough for n * high to be exact.
+    static constexpr double stepHigh = 0x1.62e42feep-8, stepLow = 0x1.a39ef35793c76p-40;
+    // (e^r - 1 - r) / r^2
+    static constexpr std::array higherTerms{0x1.ffffffffffebp-2, 0x1.55555b7bae976p-3,
+                                            0x1.55555c2a9c0fap-5};
+
+    template <class V>
+    static Unscaled<V> unscaled(V x) {
+        const auto n = roundByShifter(x * (128 * log2e<double>));
+        const V r = (x - n.value * stepHigh) - n.value * stepLow;
+        return timesTable128(n.bits, (horner(r, higherTerms) * r) * r + r);
+    }
+};
+
+// Two parts of ln 2 / 64, a quintic, and 2^(j/64) as head + tail. The head is added last, so only
+// that sum rounds noticeably.
+struct MethodA53 {
+    static constexpr double stepHigh = 0x1.62e42fefp-7, stepLow = 0x1.473de6af278edp-40;
+    // (e^r - 1 - r) / r^2
+    static constexpr std::array higherTerms{0x1.fffffffffd97cp-2, 0x1.55555555542a1p-3,
+                                            0x1.555574bc3a1bep-5, 0x1.1111276409c2cp-7};
+
+    template <class V>
+    static Unscaled<V> unscaled(V x) {
+        const auto n = roundByShifter(x * (64 * log2e<double>));
+        const V r = (x - n.value * stepHigh) - n.value * stepLow;
+        const V q = r + horner(r, higherTerms) * (r * r);
+        const auto [head, tail] = gather(exp2SplitTable64, n.bits & 63);
+        return {(q * (head + tail) + tail) + head, n.bits >> 6};
+    }
+};
+
+}  // namespace
+
+StatusCode kernelExp_64f_A26(const double* src, double* dst, int32_t len) {
+    return redoBlocks<Exp64f<MethodA26, expFinishLane64f>>(src, dst, len);
+}
+
+StatusCode kernelExp_64f_A50(const double* src, double* dst, int32_t len) {
+    return redoBlocks<Exp64f<MethodA50, expFinishLane64f>>(src, dst, len);
+}
+
+StatusCode kernelExp_64f_A53(const double* src, double* dst, int32_t len) {
+    return redoBlocks<Exp64f<MethodA53, expFinishLane64fA53>>(src, dst, len);
+}
+
+}  // namespace qzm

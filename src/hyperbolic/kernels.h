@@ -1,0 +1,6 @@
+// Real hyperbolic functions and their inverses.
+#pragma once
+
+#include "kernel/signatures.h"
+
+namespace qzm {}  // namespace qzm

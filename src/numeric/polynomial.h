@@ -1,0 +1,30 @@
+// Polynomials are arrays of coefficients, lowest order first. The coefficients may be constants or
+// vectors gathered from a table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace qzm {
+
+// c[first] + x * (c[first + step] + x * (c[first + 2 * step] + ...)), to the end of the array.
+template <size_t first = 0, size_t step = 1, class V, class C, size_t size>
+V horner(V x, const std::array<C, size>& c) {
+    if constexpr (first + step >= size) {
+        return V(c[first]);
+    } else {
+        return horner<first + step, step>(x, c) * x + c[first];
+    }
+}
+
+// With square = x^2, the polynomial is evenTerms + x * oddTerms: two chains that run side by side.
+template <class V, class C, size_t size>
+V evenTerms(V square, const std::array<C, size>& c) {
+    return horner<0, 2>(square, c);
+}
+template <class V, class C, size_t size>
+V oddTerms(V square, const std::array<C, size>& c) {
+    return horner<1, 2>(square, c);
+}
+
+}  // namespace qzm

@@ -1,0 +1,108 @@
+#include "support/measurement.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <optional>
+
+#include "support/calling.h"
+
+namespace qzm::test {
+namespace {
+
+// The screen is not trusted blindly: one point in so many goes to the reference in any case.
+constexpr size_t spotCheckInterval = 64;
+
+// A result just above the smallest normal number may be flushed for its own small error.
+template <class Parts>
+bool meetsSubnormals(const Parts& parts, bool single) {
+    const long double bound = 1.01L * (single ? FLT_MIN : DBL_MIN);
+    return std::any_of(parts.begin(), parts.end(),
+                       [=](long double x) { return x != 0 && std::abs(x) < bound; });
+}
+
+// Directed rounding may end an overflow at the largest finite number.
+bool overflows(const Exact& exact, bool single) {
+    const long double largest = single ? FLT_MAX : DBL_MAX;
+    return std::abs(exact[0]) > largest || std::abs(exact[1]) > largest;
+}
+
+}  // namespace
+
+Measurement::Measurement(const Function& function, Environment environment)
+    : function_(function), reference_(Reference::of(function)), environment_(environment) {
+    for (const Export& level : function.exports) worst_.emplace_back(1 + level.exceptions.size());
+}
+
+size_t Measurement::regionOf(size_t level, const Point& arguments) const {
+    const auto& exceptions = function_.exports[level].exceptions;
+    for (size_t k = 0; k < exceptions.size(); ++k) {
+        if (exceptions[k].onlyWhenFlushing && !environment_.flushes()) continue;
+        if (exceptions[k].applies(arguments)) return k + 1;
+    }
+    return 0;
+}
+
+void Measurement::add(std::span<const Point> points) {
+    const bool single = function_.shape().single;
+    const auto& screen = single ? reference_.screen32 : reference_.screen64;
+
+    const auto isExcused = [&](const Exact& exact) {
+        return (environment_.flushes() && meetsSubnormals(exact, single)) ||
+               (environment_.isDirected() && overflows(exact, single));
+    };
+
+    std::vector<Evaluation> evaluations;
+    for (const Export& level : function_.exports) {
+        evaluations.push_back(evaluate(level.callable, points, environment_));
+    }
+
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point& point = points[i];
+        if (environment_.flushes() && meetsSubnormals(point, single)) continue;
+
+        std::optional<Exact> exact;
+        if (!screen || i % spotCheckInterval == spotCheckInterval - 1)
+            exact = reference_.exact(point);
+        const Exact estimate = exact ? *exact : screen(point);
+        if (isExcused(estimate)) continue;
+
+        for (size_t level = 0; level < evaluations.size(); ++level) {
+            const Result& result = evaluations[level].results[i];
+            const double record = worst(level, regionOf(level, point)).error;
+            if (errorOf(function_.exports[level], result, estimate) <= record) continue;
+            if (!exact) exact = reference_.exact(point);
+            if (isExcused(*exact)) break;
+            confirm(level, point, result, *exact);
+        }
+    }
+}
+
+void Measurement::confirm(size_t level, const Point& arguments, const Result& result,
+                          const Exact& exact) {
+    WorstCase& record = worst_[level][regionOf(level, arguments)];
+    const double error = errorOf(function_.exports[level], result, exact);
+    if (error > record.error) record = {error, arguments, result};
+}
+
+void Measurement::merge(const Measurement& other) {
+    for (size_t level = 0; level < worst_.size(); ++level) {
+        for (size_t region = 0; region < worst_[level].size(); ++region) {
+            const WorstCase& theirs = other.worst(level, region);
+            if (theirs.error > worst(level, region).error) worst_[level][region] = theirs;
+        }
+    }
+}
+
+std::string describeError(const Export& subject, double error) {
+    if (error == 0) return "0";
+    if (std::isinf(error)) return "unbounded";
+    char text[32];
+    if (subject.isRelative()) {
+        std::snprintf(text, sizeof text, "2^%.2f", std::log2(error));
+    } else {
+        std::snprintf(text, sizeof text, error < 1000 ? "%.3f ulp" : "%.2g ulp", error);
+    }
+    return text;
+}
+
+}  // namespace qzm::test

@@ -1,0 +1,124 @@
+"""What the table scripts in tools/tables/ share: exact rounding, and writing a C++ header.
+
+Values are mpmath numbers at 256 bits. A script rounds each one by the table's rule; the writer
+refuses a value that the element type cannot hold exactly.
+"""
+
+import struct
+import sys
+import textwrap
+from pathlib import Path
+
+from mpmath import floor, frexp, ldexp, mp, mpf, nint, sign
+
+mp.prec = 256
+
+ROOT = Path(__file__).resolve().parent.parent
+LINE_WIDTH = 100
+
+
+def to_multiple(x, unit):
+    """The multiple of `unit` nearest x."""
+    return nint(x / unit) * unit
+
+
+def last_place(x, bits):
+    """The weight of the last of x's leading `bits` significant bits."""
+    return ldexp(1, frexp(x)[1] - bits)
+
+
+def rounded(x, bits):
+    """x rounded to `bits` significant bits, ties to even."""
+    return to_multiple(mpf(x), last_place(x, bits))
+
+
+def truncated(x, bits):
+    """x cut off after `bits` significant bits."""
+    unit = last_place(x, bits)
+    return sign(x) * floor(abs(x) / unit) * unit
+
+
+def to_float(x):
+    return to_multiple(mpf(x), max(last_place(x, 24), ldexp(1, -149)))
+
+
+def to_double(x):
+    return to_multiple(mpf(x), max(last_place(x, 53), ldexp(1, -1074)))
+
+
+def to_float80(x):
+    return rounded(x, 64)
+
+
+def float_bits(x):
+    return struct.unpack("<I", struct.pack("<f", float(to_float(x))))[0]
+
+
+def double_bits(x):
+    return struct.unpack("<Q", struct.pack("<d", float(to_double(x))))[0]
+
+
+def hex_float(x):
+    if x == 0:
+        return "0.0"
+    fraction, exponent = frexp(abs(x))
+    digits = f"{int(ldexp(fraction, 65)):x}"[1:].rstrip("0")
+    return f"{'-' if x < 0 else ''}0x1{'.' if digits else ''}{digits}p{exponent - 1}"
+
+
+FLOATING = {"float": (to_float, "f"), "double": (to_double, ""), "Float80": (to_float80, "L")}
+HEX_DIGITS = {"uint8_t": 2, "uint16_t": 4, "uint32_t": 8, "uint64_t": 16}
+
+
+def literal(value, element):
+    if element in HEX_DIGITS:
+        return f"0x{value:0{HEX_DIGITS[element]}X}"
+    if element not in FLOATING:
+        return str(value)
+    to_element, suffix = FLOATING[element]
+    if to_element(value) != value:
+        raise ValueError(f"{value} is not a {element}")
+    return hex_float(mpf(value)) + suffix
+
+
+def fill(items, first_indent, indent):
+    """Joins items with blanks into lines, never breaking inside an item."""
+    lines = [first_indent + items[0]]
+    for item in items[1:]:
+        if len(lines[-1]) + 1 + len(item) <= LINE_WIDTH:
+            lines[-1] += " " + item
+        else:
+            lines.append(indent + item)
+    return lines
+
+
+def comment(text):
+    return textwrap.wrap(" ".join(text.split()), LINE_WIDTH, initial_indent="// ",
+                         subsequent_indent="// ")
+
+
+def table(name, element, rule, entries):
+    """The lines that define one table. Entries are numbers, or equally long rows of numbers."""
+    entries = list(entries)
+    if isinstance(entries[0], (list, tuple)):
+        kind = f"Table<{element}, {len(entries)}, {len(entries[0])}>"
+        body = []
+        for row in entries:
+            items = [literal(value, element) + "," for value in row]
+            items[-1] = items[-1][:-1] + "},"
+            body += fill(items, "    {", "     ")
+    else:
+        kind = f"std::array<{element}, {len(entries)}>"
+        body = fill([literal(value, element) + "," for value in entries], "    ", "    ")
+    return [*comment(rule), f"alignas(16) inline constexpr {kind} {name}{{{{", *body, "}};", ""]
+
+
+def write_header(path, *tables):
+    """Writes the tables to src/<path>."""
+    script = Path(sys.argv[0]).resolve().relative_to(ROOT)
+    body = [line for lines in tables for line in lines]
+    includes = ["numeric/float80.h"] if any("<Float80" in line for line in body) else []
+    lines = [f"// Written by {script}. Change the script, not this file.", "#pragma once", ""]
+    lines += [f'#include "{header}"' for header in [*includes, "numeric/memory.h"]]
+    lines += ["", "// clang-format off", "namespace qzm {", "", *body, "}  // namespace qzm", ""]
+    (ROOT / "src" / path).write_text("\n".join(lines))
