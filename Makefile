@@ -8,6 +8,9 @@
 #   make format     format the sources
 #   make check      everything that CI runs
 
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PYTHON ?= /usr/bin/python3
@@ -27,8 +30,8 @@ build = cmake -S . -B build/$1 -G Ninja --log-level=WARNING $(CMAKE_FLAGS) $2 &&
 	cmake --build build/$1 --parallel $(JOBS) --target $3
 ctest = ctest --test-dir build/$1 --parallel $(JOBS) --output-on-failure
 
-.PHONY: demo test test-linux test-windows test-sse3 test-clang test-sanitizers check \
-	bench accuracy tables format check-format
+.PHONY: demo test test-linux test-windows test-install test-sse3 test-clang test-sanitizers \
+	check bench accuracy tables format check-format
 .NOTPARALLEL:
 
 demo:
@@ -54,6 +57,10 @@ test-windows: test-linux
 	wine build/windows/bin/qzmel_snapshot.exe check build/linux/snapshot
 	tools/check_binary.sh build/windows/bin/qzmel-7.1.dll
 
+test-install: test-windows
+	@tools/need.sh pkg-config
+	tools/check_install.sh
+
 # An emulated processor that ends at SSE3, and whose reciprocal estimates are not this one's.
 test-sse3: test-linux
 	@tools/need.sh qemu-user
@@ -73,17 +80,19 @@ test-sanitizers:
 	$(call ctest,sanitizers)
 
 check: CMAKE_FLAGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-check: check-format demo test test-sse3 test-clang test-sanitizers
+check: check-format demo test test-install test-sse3 test-clang test-sanitizers
 
+# Only a full run rewrites the document and the chart.
 bench:
-	@tools/need.sh $(TEST_PACKAGES)
+	@tools/need.sh $(TEST_PACKAGES) python3
 	$(call build,linux,,qzmel_bench)
-	build/linux/bin/qzmel_bench '$(FILTER)'
+	build/linux/bin/qzmel_bench '$(FILTER)' | tee build/linux/bench.txt
+	$(if $(FILTER),,$(PYTHON) bench/report.py build/linux/bench.txt)
 
 accuracy:
 	@tools/need.sh $(TEST_PACKAGES)
 	$(call build,linux,,qzmel_survey)
-	build/linux/bin/qzmel_survey --filter '$(FILTER)'
+	build/linux/bin/qzmel_survey --filter '$(FILTER)' --report docs/accuracy.md
 
 tables:
 	@tools/need.sh python3-mpmath

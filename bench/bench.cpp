@@ -10,55 +10,102 @@
 
 #include "support/calling.h"
 #include "support/reference.h"
+#include "vectorised.h"
 
 using namespace qzm::test;
 
 namespace {
 
 // Too many different arguments for the branch predictor to learn.
-constexpr size_t elements = 16384;
+constexpr size_t manyElements = 16384;
+constexpr size_t fewElements = 4096;
 
-// Keeps each benchmark's best repetition: disturbances only ever add time.
+using Calls = std::vector<std::function<void()>>;
+
+// Keeps each benchmark's best run: disturbances only ever add time.
 class BestTimes : public benchmark::BenchmarkReporter {
 public:
+    explicit BestTimes(size_t count) : nanoseconds(count, inf) {}
+
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            double& best = nanoseconds.try_emplace(run.run_name.function_name, inf).first->second;
-            best = std::min(best, run.GetAdjustedCPUTime() / elements);
+            double& best = nanoseconds[static_cast<size_t>(run.family_index)];
+            best = std::min(best, run.GetAdjustedCPUTime());
         }
     }
 
-    std::map<std::string, double> nanoseconds;
+    std::vector<double> nanoseconds;
 };
 
-template <class Call>
-void enrol(const std::string& name, Call call) {
-    const auto run = [call](benchmark::State& state) {
-        for ([[maybe_unused]] auto iteration : state) {
-            call();
-            benchmark::ClobberMemory();
-        }
-    };
-    benchmark::RegisterBenchmark(name.c_str(), run)->MinTime(0.01)->Repetitions(5);
+// Nanoseconds per element. The calls take turns, so that a slow spell hits them all alike.
+std::vector<double> timesOf(const Calls& calls, size_t elements) {
+    for (const auto& call : calls) {
+        benchmark::RegisterBenchmark("call", [&call](benchmark::State& state) {
+            for ([[maybe_unused]] auto iteration : state) call();
+        })->MinTime(0.004);
+    }
+    BestTimes best(calls.size());
+    for (int round = 0; round < 12; ++round) benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+
+    for (double& time : best.nanoseconds) time /= static_cast<double>(elements);
+    return best.nanoseconds;
 }
 
-std::map<std::string, double> timesOf(const Function& function) {
-    const Shape& shape = function.shape();
-    const Buffers buffers(shape, function.everyday(elements));
-    const Reference& reference = Reference::of(function);
-    const auto& loop = shape.single ? reference.loop32 : reference.loop64;
+void compareWithScalarLoops(const std::vector<const Function*>& functions) {
+    std::map<std::string, std::vector<double>> ratios;
+    std::printf("%-20s %-22s %9s %9s %7s\n", "family", "export", "ns", "loop ns", "ratio");
+    for (const Function* function : functions) {
+        const Shape& shape = function->shape();
+        const Buffers buffers(shape, function->everyday(manyElements));
+        const Reference& reference = Reference::of(*function);
+        const auto& loop = shape.single ? reference.loop32 : reference.loop64;
 
-    enrol("loop", [&] { loop(buffers.arrays, shape.scalarExponent); });
-    for (const Export& level : function.exports) {
-        enrol(level.name, [&] { level.callable.call(buffers.arrays); });
+        Calls calls{[&] { loop(buffers.arrays, shape.scalarExponent); }};
+        for (const Export& level : function->exports) {
+            calls.push_back([&] { level.callable.call(buffers.arrays); });
+        }
+        const std::vector<double> times = timesOf(calls, manyElements);
+
+        for (size_t k = 1; k < times.size(); ++k) {
+            ratios[function->family].push_back(times[0] / times[k]);
+            std::printf("%-20s %-22s %9.3f %9.3f %7.2f\n", function->family.c_str(),
+                        function->exports[k - 1].name.c_str(), times[k], times[0],
+                        times[0] / times[k]);
+        }
+        std::fflush(stdout);
     }
-    BestTimes times;
-    benchmark::RunSpecifiedBenchmarks(&times);
-    benchmark::ClearRegisteredBenchmarks();
-    return times.nanoseconds;
+
+    std::printf("\n%-20s %s\n", "family", "geometric mean of the ratios");
+    for (const auto& [family, values] : ratios) {
+        double logSum = 0;
+        for (const double ratio : values) logSum += std::log(ratio);
+        std::printf("%-20s %.2f\n", family.c_str(),
+                    std::exp(logSum / static_cast<double>(values.size())));
+    }
+}
+
+void compareWithVectorisedLoops(std::vector<const Function*> functions) {
+    std::erase_if(functions,
+                  [](const Function* function) { return !vectorisedLoopFor(*function); });
+    if (functions.empty()) return;
+
+    std::printf("\n%-22s %9s %14s %7s %17s\n", "export", "ns", "vectorised ns", "ratio",
+                "ns for one alone");
+    for (const Function* function : functions) {
+        const Export& subject = function->exports.front();
+        const Buffers few(subject.shape(), function->everyday(fewElements));
+        const Buffers one(subject.shape(), function->everyday(1));
+        const Loop loop = vectorisedLoopFor(*function);
+
+        const auto times = timesOf(
+            {[&] { subject.callable.call(few.arrays); }, [&] { loop(few.arrays); }}, fewElements);
+        const auto alone = timesOf({[&] { subject.callable.call(one.arrays); }}, 1);
+        std::printf("%-22s %9.3f %14.3f %7.2f %17.1f\n", subject.name.c_str(), times[0], times[1],
+                    times[1] / times[0], alone[0]);
+    }
 }
 
 }  // namespace
@@ -67,25 +114,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::regex filter(argc > 1 ? argv[1] : "");
 
-    std::map<std::string, std::vector<double>> ratios;
-    std::printf("%-20s %-22s %9s %9s %7s\n", "family", "export", "ns", "loop ns", "ratio");
-    for (const Function* function : allFunctions()) {
-        if (!std::regex_search(function->family + "/" + function->record(), filter)) continue;
-        const auto times = timesOf(*function);
-        for (const Export& level : function->exports) {
-            const double own = times.at(level.name), loop = times.at("loop");
-            ratios[function->family].push_back(loop / own);
-            std::printf("%-20s %-22s %9.3f %9.3f %7.2f\n", function->family.c_str(),
-                        level.name.c_str(), own, loop, loop / own);
-        }
-        std::fflush(stdout);
-    }
-
-    std::puts("");
-    for (const auto& [family, values] : ratios) {
-        double logSum = 0;
-        for (const double ratio : values) logSum += std::log(ratio);
-        std::printf("%-20s geometric mean of %zu ratios: %.2f\n", family.c_str(), values.size(),
-                    std::exp(logSum / static_cast<double>(values.size())));
-    }
+    std::vector<const Function*> functions = allFunctions();
+    std::erase_if(functions, [&](const Function* function) {
+        return !std::regex_search(function->family + "/" + function->record(), filter);
+    });
+    compareWithScalarLoops(functions);
+    compareWithVectorisedLoops(functions);
 }

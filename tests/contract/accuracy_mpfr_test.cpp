@@ -28,9 +28,7 @@ protected:
             const Export& subject = function.exports[level];
             for (size_t region = 0; region <= subject.exceptions.size(); ++region) {
                 const WorstCase& worst = measurement.worst(level, region);
-                const double bound =
-                    region == 0 ? subject.bound : subject.exceptions[region - 1].bound;
-                EXPECT_LE(worst.error, allowed(subject, bound))
+                EXPECT_LE(worst.error, allowed(subject, subject.boundIn(region)))
                     << describe(subject, worst.arguments, worst.result) << " is off by "
                     << describeError(subject, worst.error) << " under MXCSR " << std::hex
                     << environment.mxcsr;

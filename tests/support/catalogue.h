@@ -139,6 +139,10 @@ struct Export {
     bool isRelative() const { return name.ends_with("A11") || name.ends_with("A26"); }
     // What the level promises, in the unit of `bound`.
     double limit() const;
+    // Region 0 is the ordinary one; region k + 1 is that of the k-th exception.
+    double boundIn(size_t region) const {
+        return region == 0 ? bound : exceptions[region - 1].bound;
+    }
 };
 
 #define EXPORT(name) #name, qzms##name

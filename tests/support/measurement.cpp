@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <optional>
 
 #include "support/calling.h"
 
@@ -33,23 +32,31 @@ Measurement::Measurement(const Function& function, Environment environment)
     for (const Export& level : function.exports) worst_.emplace_back(1 + level.exceptions.size());
 }
 
-size_t Measurement::regionOf(size_t level, const Point& arguments) const {
+WorstCase& Measurement::recordFor(size_t level, const Point& arguments) {
     const auto& exceptions = function_.exports[level].exceptions;
     for (size_t k = 0; k < exceptions.size(); ++k) {
         if (exceptions[k].onlyWhenFlushing && !environment_.flushes()) continue;
-        if (exceptions[k].applies(arguments)) return k + 1;
+        if (exceptions[k].applies(arguments)) return worst_[level][k + 1];
     }
-    return 0;
+    return worst_[level][0];
+}
+
+bool Measurement::isExcused(const Exact& exact) const {
+    const bool single = function_.shape().single;
+    return (environment_.flushes() && meetsSubnormals(exact, single)) ||
+           (environment_.isDirected() && overflows(exact, single));
+}
+
+const Exact& Measurement::exactAt(const Point& arguments) {
+    if (!lastExact_ || !std::ranges::equal(lastExact_->first, arguments, sameBits)) {
+        lastExact_.emplace(arguments, reference_.exact(arguments));
+    }
+    return lastExact_->second;
 }
 
 void Measurement::add(std::span<const Point> points) {
     const bool single = function_.shape().single;
     const auto& screen = single ? reference_.screen32 : reference_.screen64;
-
-    const auto isExcused = [&](const Exact& exact) {
-        return (environment_.flushes() && meetsSubnormals(exact, single)) ||
-               (environment_.isDirected() && overflows(exact, single));
-    };
 
     std::vector<Evaluation> evaluations;
     for (const Export& level : function_.exports) {
@@ -60,28 +67,24 @@ void Measurement::add(std::span<const Point> points) {
         const Point& point = points[i];
         if (environment_.flushes() && meetsSubnormals(point, single)) continue;
 
-        std::optional<Exact> exact;
-        if (!screen || i % spotCheckInterval == spotCheckInterval - 1)
-            exact = reference_.exact(point);
-        const Exact estimate = exact ? *exact : screen(point);
+        const bool isSpotCheck = i % spotCheckInterval == spotCheckInterval - 1;
+        const Exact estimate = !screen || isSpotCheck ? exactAt(point) : screen(point);
         if (isExcused(estimate)) continue;
-
         for (size_t level = 0; level < evaluations.size(); ++level) {
-            const Result& result = evaluations[level].results[i];
-            const double record = worst(level, regionOf(level, point)).error;
-            if (errorOf(function_.exports[level], result, estimate) <= record) continue;
-            if (!exact) exact = reference_.exact(point);
-            if (isExcused(*exact)) break;
-            confirm(level, point, result, *exact);
+            consider(level, point, evaluations[level].results[i], estimate);
         }
     }
 }
 
-void Measurement::confirm(size_t level, const Point& arguments, const Result& result,
-                          const Exact& exact) {
-    WorstCase& record = worst_[level][regionOf(level, arguments)];
-    const double error = errorOf(function_.exports[level], result, exact);
-    if (error > record.error) record = {error, arguments, result};
+void Measurement::consider(size_t level, const Point& arguments, const Result& result,
+                           const Exact& estimate) {
+    const Export& subject = function_.exports[level];
+    WorstCase& record = recordFor(level, arguments);
+    if (errorOf(subject, result, estimate) <= record.error) return;
+
+    const Exact& exact = exactAt(arguments);
+    const double error = errorOf(subject, result, exact);
+    if (error > record.error && !isExcused(exact)) record = {error, arguments, result};
 }
 
 void Measurement::merge(const Measurement& other) {

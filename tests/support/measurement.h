@@ -1,6 +1,7 @@
 // The search for each export's worst error.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "support/reference.h"
@@ -21,19 +22,25 @@ public:
     // One call of each export. Under a flush setting, only points whose arguments and true results
     // are normal count; under directed rounding, only those that do not overflow.
     void add(std::span<const Point> points);
-    // One result whose error is suspected of being a record.
-    void confirm(size_t level, const Point& arguments, const Result& result, const Exact& exact);
     void merge(const Measurement& other);
 
-    // Region 0 is the ordinary one; region k + 1 is that of the export's k-th exception.
     const WorstCase& worst(size_t level, size_t region = 0) const { return worst_[level][region]; }
-    size_t regionOf(size_t level, const Point& arguments) const;
+
+    // One result, with the true value as the screen sees it, which is checked if it makes a record.
+    void consider(size_t level, const Point& arguments, const Result& result,
+                  const Exact& estimate);
 
 private:
+    WorstCase& recordFor(size_t level, const Point& arguments);
+    bool isExcused(const Exact& exact) const;
+    const Exact& exactAt(const Point& arguments);
+
     const Function& function_;
     const Reference& reference_;
     Environment environment_;
     std::vector<std::vector<WorstCase>> worst_;
+    // The levels of a function often ask about the same point in turn.
+    std::optional<std::pair<Point, Exact>> lastExact_;
 };
 
 // "0.52 ulp", or "2^-12.4" at A11 and A26.

@@ -69,6 +69,9 @@ public:
         if constexpr (!std::is_null_pointer_v<Screen>) {
             screen32 = screenBy<Truth, double>(screen);
             screen64 = screenBy<Truth, long double>(screen);
+            if constexpr (!takesComplex<Truth> && !takesTwo<Truth>) {
+                screenLoop = loopOver<Truth, double>(screen);
+            }
         }
         enrol();
     }
@@ -85,6 +88,8 @@ public:
     bool isComplex;
     std::function<Exact(const Point&)> exact, screen32, screen64;
     std::function<void(const Arrays&, bool scalarExponent)> loop32, loop64;
+    // screen32 over arrays of doubles, for the functions of one real argument.
+    std::function<void(const Arrays&, bool scalarExponent)> screenLoop;
 
 private:
     template <class Truth>
