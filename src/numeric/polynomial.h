@@ -17,6 +17,16 @@ V horner(V x, const std::array<C, size>& c) {
     }
 }
 
+// (c[0] + c[1] * x) + x^2 * ((c[2] + c[3] * x) + x^2 * (...)): a chain half as long as Horner's.
+template <size_t first = 0, class V, class C, size_t size>
+V hornerInPairs(V x, const std::array<C, size>& c) {
+    if constexpr (first + 2 >= size) {
+        return horner<first>(x, c);
+    } else {
+        return hornerInPairs<first + 2>(x, c) * (x * x) + (x * c[first + 1] + c[first]);
+    }
+}
+
 // With square = x^2, the polynomial is evenTerms + x * oddTerms: two chains that run side by side.
 template <class V, class C, size_t size>
 V evenTerms(V square, const std::array<C, size>& c) {
