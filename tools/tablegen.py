@@ -78,6 +78,8 @@ def literal(value, element):
     to_element, suffix = FLOATING[element]
     if to_element(value) != value:
         raise ValueError(f"{value} is not a {element}")
+    if repr(value) == "-0.0":  # mpmath has no negative zero
+        return "-0.0" + suffix
     return hex_float(mpf(value)) + suffix
 
 
