@@ -102,6 +102,18 @@ inline Float4 toFloat(Double4 x) {
     return Float4(_mm_movelh_ps(_mm_cvtpd_ps(x.reg[0]), _mm_cvtpd_ps(x.reg[1])));
 }
 
+// toFloat or toDouble, for a formula that serves both precisions.
+template <std::floating_point T, class V>
+Like<T, V> convertTo(V x) {
+    if constexpr (std::is_same_v<LaneOf<V>, T>) {
+        return x;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return toFloat(x);
+    } else {
+        return toDouble(x);
+    }
+}
+
 // Rounding by a shifter
 
 // Adding 1.5 * 2^23 (or 1.5 * 2^52) pushes the fraction out of the significand.

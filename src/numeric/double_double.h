@@ -34,6 +34,13 @@ V leadingBits(V x) {
     return keepBits(x, ~(F::fractionMask >> (bits - 1)));
 }
 
+// The same, but all of x where the condition holds.
+template <int bits, class V>
+V leadingBitsUnless(MaskOf<V> condition, V x) {
+    const BitsOf<V> dropped = FormatOf<V>::fractionMask >> (bits - 1);
+    return fromBits(bitsOf(x) & ~dropIf(condition, dropped));
+}
+
 // x = high + low, with high cut off after `bits` significant bits.
 template <int bits, class V>
 TwoPart<V> splitByMask(V x) {

@@ -35,4 +35,7 @@ write_header(
           """Row j: {head, tail} with 2^(j/64) = head + tail. The head is truncated to 45 bits, the
           tail rounded to a double.""",
           map(head_and_tail, powers(64))),
+    table("twoPowTable64d", "double",
+          "Row j: {head, excess} with 2^(j/64) = head * (1 + excess), both rounded to doubles.",
+          ((to_double(power), to_double(power / to_double(power) - 1)) for power in powers(64))),
 )
