@@ -167,6 +167,41 @@ QZMEL_API StatusCode qzmsExp_64f_A26(const double* src, double* dst, int32_t len
 QZMEL_API StatusCode qzmsExp_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsExp_64f_A53(const double* src, double* dst, int32_t len);
 
+/* e^src - 1, accurate also near zero. WarnOverflow for a finite argument whose result is
+ * infinite. */
+QZMEL_API StatusCode qzmsExpm1_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsExpm1_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsExpm1_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsExpm1_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsExpm1_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsExpm1_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The natural logarithm. WarnSingularity for a zero, which gives -infinity; WarnDomain for a
+ * negative argument, which gives a NaN. */
+QZMEL_API StatusCode qzmsLn_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The decimal logarithm, with the warnings of Ln. */
+QZMEL_API StatusCode qzmsLog10_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_64f_A53(const double* src, double* dst, int32_t len);
+
+/* ln(1 + src), accurate also near zero. WarnSingularity for -1, which gives -infinity; WarnDomain
+ * below -1, which gives a NaN. At A26, -0 gives +0. */
+QZMEL_API StatusCode qzmsLog1p_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog1p_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog1p_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog1p_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog1p_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog1p_64f_A53(const double* src, double* dst, int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Square roots
  * ---------------------------------------------------------------------------------------------- */
