@@ -22,7 +22,7 @@ long double binade(long double x) {
 
 // `scale` is the magnitude that the error is measured against.
 double partError(const Precision& p, bool relative, double result, long double exact,
-                 long double scale) {
+                 long double scale, int gridUnits) {
     if (result != result || exact != exact) return result != result && exact != exact ? 0 : inf;
 
     long double value = result;
@@ -33,7 +33,7 @@ double partError(const Precision& p, bool relative, double result, long double e
     if (std::isinf(exact)) return inf;
 
     long double distance = std::abs(value - exact);
-    if (scale < p.smallestNormal) distance -= p.smallestNormal * p.lastPlace;
+    if (scale < p.smallestNormal) distance -= gridUnits * p.smallestNormal * p.lastPlace;
     if (distance <= 0) return 0;
     if (std::isinf(scale)) scale = p.beyondLargest;
     const long double unit =
@@ -43,14 +43,14 @@ double partError(const Precision& p, bool relative, double result, long double e
 
 }  // namespace
 
-double errorOf(const Export& subject, const Result& result, const Exact& exact) {
+double errorOf(const Export& subject, const Result& result, const Exact& exact, int gridUnits) {
     const Precision& precision = subject.shape().single ? floats : doubles;
     double worst = 0;
     for (int k = 0; k < subject.shape().resultParts(); ++k) {
         const long double scale =
             subject.has(ByModulus) ? std::hypot(exact[0], exact[1]) : std::abs(exact[k]);
-        worst =
-            std::max(worst, partError(precision, subject.isRelative(), result[k], exact[k], scale));
+        worst = std::max(worst, partError(precision, subject.isRelative(), result[k], exact[k],
+                                          scale, gridUnits));
     }
     return worst;
 }

@@ -9,8 +9,8 @@ namespace qzm::test {
 using Exact = std::array<long double, 2>;
 
 // The worst error of the result's parts, in ulp or, at A11 and A26, relative. A subnormal result is
-// forgiven one unit of the subnormal grid. An infinity counts as the power of two that follows the
-// largest number. A NaN that should not be, or should have been, is an infinite error.
-double errorOf(const Export& subject, const Result& result, const Exact& exact);
+// forgiven `gridUnits` of the subnormal grid. An infinity counts as the power of two that follows
+// the largest number. A NaN that should not be, or should have been, is an infinite error.
+double errorOf(const Export& subject, const Result& result, const Exact& exact, int gridUnits = 1);
 
 }  // namespace qzm::test

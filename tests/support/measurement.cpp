@@ -80,10 +80,12 @@ void Measurement::consider(size_t level, const Point& arguments, const Result& r
                            const Exact& estimate) {
     const Export& subject = function_.exports[level];
     WorstCase& record = recordFor(level, arguments);
-    if (errorOf(subject, result, estimate) <= record.error) return;
+    // Directed roundings add up. A relative bound has no room for that on the subnormal grid.
+    const int gridUnits = environment_.isDirected() && subject.isRelative() ? 8 : 1;
+    if (errorOf(subject, result, estimate, gridUnits) <= record.error) return;
 
     const Exact& exact = exactAt(arguments);
-    const double error = errorOf(subject, result, exact);
+    const double error = errorOf(subject, result, exact, gridUnits);
     if (error > record.error && !isExcused(exact)) record = {error, arguments, result};
 }
 
