@@ -222,6 +222,28 @@ QZMEL_API StatusCode qzmsLog1p_64f_A53(const double* src, double* dst, int32_t l
  * Inverse trigonometric functions
  * ---------------------------------------------------------------------------------------------- */
 
+/* The arc tangent, from -pi/2 to pi/2. No warnings. */
+QZMEL_API StatusCode qzmsAtan_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The angle of the point (src2, src1), from -pi to pi, with the sign of src1. No warnings. */
+QZMEL_API StatusCode qzmsAtan2_32f_A11(const float* src1, const float* src2, float* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsAtan2_32f_A21(const float* src1, const float* src2, float* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsAtan2_32f_A24(const float* src1, const float* src2, float* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsAtan2_64f_A26(const double* src1, const double* src2, double* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsAtan2_64f_A50(const double* src1, const double* src2, double* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, double* dst,
+                                       int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Hyperbolic functions
  * ---------------------------------------------------------------------------------------------- */
@@ -237,6 +259,14 @@ QZMEL_API StatusCode qzmsLog1p_64f_A53(const double* src, double* dst, int32_t l
 /* ----------------------------------------------------------------------------------------------
  * Complex arithmetic
  * ---------------------------------------------------------------------------------------------- */
+
+/* The argument, from -pi to pi, with the sign of the imaginary part. No warnings. */
+QZMEL_API StatusCode qzmsArg_32fc_A11(const Complex32f* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsArg_32fc_A21(const Complex32f* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsArg_32fc_A24(const Complex32f* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsArg_64fc_A26(const Complex64f* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsArg_64fc_A50(const Complex64f* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsArg_64fc_A53(const Complex64f* src, double* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
  * Complex exponential, logarithms, square root and powers

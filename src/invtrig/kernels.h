@@ -3,4 +3,11 @@
 
 #include "kernel/signatures.h"
 
-namespace qzm {}  // namespace qzm
+namespace qzm {
+
+OneSource<float> kernelAtan_32f_A11, kernelAtan_32f_A21, kernelAtan_32f_A24;
+OneSource<double> kernelAtan_64f_A26, kernelAtan_64f_A50, kernelAtan_64f_A53;
+TwoSources<float> kernelAtan2_32f_A11, kernelAtan2_32f_A21, kernelAtan2_32f_A24;
+TwoSources<double> kernelAtan2_64f_A26, kernelAtan2_64f_A50, kernelAtan2_64f_A53;
+
+}  // namespace qzm

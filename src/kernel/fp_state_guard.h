@@ -21,6 +21,9 @@ enum class Rounding : uint32_t {
     Callers = 0xFFFF,
 };
 
+// Whether flush-to-zero or denormals-are-zero is in force. No guard changes either.
+inline bool callerFlushesSubnormals() { return (__builtin_ia32_stmxcsr() & 0x8040) != 0; }
+
 enum class X87 { Callers, Extended };
 
 // For its lifetime, the x87 unit has a 64-bit significand, rounds to nearest and traps nothing.

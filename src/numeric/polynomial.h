@@ -36,5 +36,10 @@ template <class V, class C, size_t size>
 V oddTerms(V square, const std::array<C, size>& c) {
     return horner<1, 2>(square, c);
 }
+template <class V, class C, size_t size>
+V inTwoChains(V x, const std::array<C, size>& c) {
+    const V square = x * x;
+    return oddTerms(square, c) * x + evenTerms(square, c);
+}
 
 }  // namespace qzm

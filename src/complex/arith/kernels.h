@@ -3,4 +3,9 @@
 
 #include "kernel/signatures.h"
 
-namespace qzm {}  // namespace qzm
+namespace qzm {
+
+ComplexToReal<Complex32f> kernelArg_32fc_A11, kernelArg_32fc_A21, kernelArg_32fc_A24;
+ComplexToReal<Complex64f> kernelArg_64fc_A26, kernelArg_64fc_A50, kernelArg_64fc_A53;
+
+}  // namespace qzm

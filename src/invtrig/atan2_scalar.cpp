@@ -1,0 +1,131 @@
+// With p a pivot near |y| / |x|, or zero for a small ratio,
+// atan(|y| / |x|) = atan(p) + atan((|y| - p |x|) / (|x| + p |y|)). Every step carries two doubles,
+// so only the last addition rounds at full weight.
+
+#include "invtrig/atan2_scalar.h"
+
+#include <algorithm>
+
+#include "invtrig/angles.h"
+#include "invtrig/atan_tables.h"
+#include "numeric/polynomial.h"
+
+namespace qzm {
+namespace {
+
+// The ratio from which there are pivots. No reduced argument is larger.
+constexpr double firstPivotBinade = 0.125;
+
+// Two halves of 26 bits, whose products are exact.
+DoubleDouble halves(double x) { return splitByProduct<27>(x); }
+
+// The same sum with a high part of 26 bits.
+DoubleDouble shortened(DoubleDouble x) {
+    const auto [high, rest] = halves(x.high);
+    return {high, x.low + rest};
+}
+
+// a + pivot * b, shortened.
+DoubleDouble plusMultiple(double a, double pivot, double b) {
+    const auto [bHigh, bLow] = halves(b);
+    const DoubleDouble product = fastTwoSum(bHigh * pivot, bLow * pivot);
+    const DoubleDouble sum = twoSum(a, product.high);
+    return shortened({sum.high, sum.low + product.low});
+}
+
+// Of shortened operands: a 26-bit reciprocal, corrected by two terms of 1 / (1 - residual).
+DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
+    const double reciprocal = halves(1.0 / d.high).high;
+    const double residual = (1.0 - d.high * reciprocal) - d.low * reciprocal;
+    const double correction = ((residual + 1.0) * residual) * reciprocal;
+    return fastTwoSum(reciprocal * n.high,
+                      (correction * n.low + correction * n.high) + reciprocal * n.low);
+}
+
+// atan(t) = t + t * excess. The excess is small, so a rounded t^2 serves for it.
+DoubleDouble atanOfReduced(DoubleDouble reduced, double square) {
+    // (atan(t) - t) / t^3
+    constexpr std::array higherTerms{
+        -0x1.5555555555555p-2, 0x1.99999999991bbp-3, -0x1.2492492382a27p-3, 0x1.c71c6f9b157d3p-4,
+        -0x1.745be69cca475p-4, 0x1.3ab7c1048afd1p-4, -0x1.029bd34239994p-4};
+
+    const DoubleDouble t = shortened(reduced);
+    const DoubleDouble excess = halves(horner(square, higherTerms) * square);
+    const DoubleDouble sum = twoSum(excess.high * t.high, t.high);
+    const double cross = (excess.low * t.low + excess.high * t.low) + excess.low * t.high;
+    return {sum.high, (t.low + sum.low) + cross};
+}
+
+// atan(y / x) for positive operands whose exponent fields are less than 54 apart.
+DoubleDouble atanOfRatio(double y, double x) {
+    const double ratio = y / x;
+
+    // Near 1 no split overflows and no low part underflows.
+    const int64_t exponent = asSigned(exponentField(y)) - Format<double>::bias;
+    const double scale = powerOfTwo(-std::clamp<int64_t>(exponent, -1022, 1022));
+    y *= scale;
+    x *= scale;
+
+    if (ratio < firstPivotBinade)
+        return atanOfReduced(quotient(halves(y), halves(x)), ratio * ratio);
+
+    // The middle of the half binade that holds the ratio. Only a subnormal x leads past the table,
+    // whose last row then stands for the angle.
+    constexpr int halfBinadeShift = 19;
+    const uint32_t halfBinade = highWord(ratio) >> halfBinadeShift;
+    const double pivot = fromHighWord((2 * halfBinade + 1) << (halfBinadeShift - 1));
+    const size_t row = halfBinade - (highWord(firstPivotBinade) >> halfBinadeShift);
+    const auto [baseHigh, baseLow] = atanTable114[std::min(row, atanTable114.size() - 1)];
+
+    const DoubleDouble t = quotient(plusMultiple(y, -pivot, x), plusMultiple(x, pivot, y));
+    const DoubleDouble angle = atanOfReduced(t, t.high * t.high);
+    const DoubleDouble sum = twoSum(angle.high, baseHigh);
+    return {sum.high, (angle.low + sum.low) + baseLow};
+}
+
+// The arc tangent of a ratio below 2^-53 is the ratio. The term that is added vanishes, except that
+// it raises the flags of an inexact result in the type T.
+template <class T>
+double atanOfTinyRatio(double ratio) {
+    const T narrowed = static_cast<T>(ratio);
+    if (exponentField(narrowed) != 0) return ratio * (1.0 + ratio);
+    return static_cast<double>(narrowed * narrowed) + ratio;
+}
+
+// The angle from 0 to pi of the point (x, y), for y >= 0, no NaN, and a result of type T.
+template <class T>
+double upperAngle(double y, double x) {
+    const auto alongAxis = [x] { return isNegative(x) ? quartersOfPi<4>() : 0.0; };
+    if (isInfinite(y) && isInfinite(x))
+        return isNegative(x) ? quartersOfPi<3>() : quartersOfPi<1>();
+    if (isInfinite(x) || isZero(y)) return alongAxis();
+    if (isInfinite(y) || isZero(x)) return quartersOfPi<2>();
+
+    const int64_t gap = asSigned(exponentField(y) - exponentField(x));
+    if (gap <= -54) return isNegative(x) ? quartersOfPi<4>() : atanOfTinyRatio<T>(y / x);
+    if (gap >= 74) return quartersOfPi<2>();
+    if (gap >= 54) return (piRemainder<double> / 2 - x / y) + pi<double> / 2;
+
+    const DoubleDouble angle = atanOfRatio(y, abs(x));
+    const DoubleDouble sum =
+        twoSum(flipSign(angle.high, signOf(x)), keepIf(isNegative(x), pi<double>));
+    return sum.high + ((sum.low + flipSign(angle.low, signOf(x))) +
+                       keepIf(isNegative(x), piRemainder<double>));
+}
+
+}  // namespace
+
+float atan2Scalar32f(float y, float x) {
+    if (isNaN(y) || isNaN(x)) return quieted(isNaN(y) ? y : x);
+    const double wideY = toDouble(y);
+    return toFloat(copySign(upperAngle<float>(abs(wideY), toDouble(x)), wideY));
+}
+
+double atan2Scalar64f(double y, double x) {
+    if (isNaN(y) || isNaN(x)) return quieted(isNaN(y) ? y : x);
+    // The products turn a subnormal operand into a zero if the caller flushes subnormals.
+    const double one = opaque(1.0);
+    return copySign(upperAngle<double>(abs(y * one), x * one), y);
+}
+
+}  // namespace qzm

@@ -1,0 +1,12 @@
+#include "support/reference.h"
+
+namespace qzm::test {
+namespace {
+
+const Reference references[]{
+    {"Atan", mpfr_atan, [](auto x) { return std::atan(x); }},
+    {"Atan2", mpfr_atan2, [](auto y, auto x) { return std::atan2(y, x); }},
+};
+
+}  // namespace
+}  // namespace qzm::test

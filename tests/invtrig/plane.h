@@ -1,0 +1,67 @@
+// Points of the plane for Atan2 and Arg. Each sampler treats the two coordinates alike, so it does
+// not matter which of them comes first.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/catalogue.h"
+
+namespace qzm::test {
+
+// Coordinates in the given ratio, in any order and quadrant.
+inline Point inRatio(Random& random, double ratio, double magnitude) {
+    Point point{random.sign() * magnitude * ratio, random.sign() * magnitude};
+    if (random.sign() < 0) std::swap(point[0], point[1]);
+    return point;
+}
+
+// Small, moderate and large magnitudes, each side of both ends of the vector formulas' range.
+inline double anyScale(Random& random) {
+    static const Draw floats[]{anyBetween(0x1p-149, 0x1p-100), anyBetween(0x1p-30, 0x1p30),
+                               anyBetween(0x1p115, 0x1p126)};
+    static const Draw doubles[]{anyBetween(0x1p-1074, 0x1p-960), anyBetween(0x1p-30, 0x1p30),
+                                anyBetween(0x1p985, 0x1p1022)};
+    return (random.isSingle() ? floats : doubles)[random.bits() % 3](random);
+}
+
+inline std::vector<Sampler> planeSamplers() {
+    const auto besideAPivotOrThreshold = [](Random& random) {
+        static const Draw ratio = around(
+            {0.125, 0.375, 0.4375, 0.5, 0.6875, 0.72, 1, 1.1875, 1.5, 1.75, 2, 2.4375, 2.6875});
+        const double scale = anyScale(random);
+        return inRatio(random, ratio(random), scale);
+    };
+    const auto anyDirection = [](Random& random) {
+        const double scale = anyScale(random);
+        return inRatio(random, random.unit(), scale);
+    };
+    const auto towardAnAxis = [](Random& random) {
+        const double scale = anyScale(random);
+        return inRatio(random, std::exp2(random.between(-80, 0)), scale);
+    };
+    const auto angleNearUnderflow = [](Random& random) {
+        const double exponent =
+            random.isSingle() ? random.between(-152, -100) : random.between(-1077, -960);
+        const double x = std::exp2(random.between(20, 100));
+        Point point{std::exp2(exponent + 100) * (x * 0x1p-100), x};
+        if (random.sign() < 0) std::swap(point[0], point[1]);
+        return point;
+    };
+    return {{anyFinite(), anyFinite()},
+            +besideAPivotOrThreshold,
+            +anyDirection,
+            +towardAnAxis,
+            +angleNearUnderflow};
+}
+
+// Where the low parts of the A53 formula are rounded to the subnormal grid.
+inline Exception nearUnderflow64fA53() {
+    const auto hasTinyRatio = [](const Point& p) {
+        const auto [smaller, larger] = std::minmax({std::abs(p[0]), std::abs(p[1])});
+        return smaller < larger * 0x1p-1018;
+    };
+    return {"results below 2^-1018 in magnitude", hasTinyRatio, 2.0};
+}
+
+}  // namespace qzm::test
