@@ -35,4 +35,20 @@ inline Float80 fromBits(Float80Bits bits) {
 
 inline Float80 abs(Float80 x) { return __builtin_fabsl(x); }
 
+inline bool isNaN(Float80 x) { return x != x; }
+inline bool isFinite(Float80 x) { return bitsOf(x).exponentField() != 0x7FFF; }
+// The sign bit: true for -0 too.
+inline bool isNegative(Float80 x) { return bitsOf(x).isNegative(); }
+
+// The k with 2^k <= |x| < 2^(k + 1), for a normal x.
+inline int exponentOf(Float80 x) { return bitsOf(x).exponentField() - Float80Bits::bias; }
+
+// 2^k for k in the normal range.
+inline Float80 powerOfTwoExt(int k) {
+    return fromBits(Float80Bits{uint64_t{1} << 63, static_cast<uint16_t>(k + Float80Bits::bias)});
+}
+
+// The result of an invalid operation.
+inline constexpr Float80 invalidExt = -std::numeric_limits<Float80>::quiet_NaN();
+
 }  // namespace qzm
