@@ -93,12 +93,14 @@ struct Accurate : Log {
         const auto [mHigh, mLow] = splitByMask<Log::headBits>(m);
         const V sHigh = mHigh * reciprocal - Log::slope, sLow = mLow * reciprocal;
         const V high = sHigh + (e * Log::ofTwo.high + head), low = e * Log::ofTwo.low + tail;
+        const V rest = Log::excess(sLow + sHigh) + low;
 
         // Next to 1 the logarithms vanish and sLow may be most of the result. There it is exact,
         // and belongs to the leading part.
-        const auto nextToOne = low == 0.0;
-        return {high + keepIf(nextToOne, sLow),
-                (Log::excess(sLow + sHigh) + low) + dropIf(nextToOne, sLow)};
+        const auto nextToOne = positiveWithin(x, 1 - 0x1p-11, 1 + 0x1p-10);
+        if (!any(nextToOne)) [[likely]]
+            return {high, rest + sLow};
+        return {high + keepIf(nextToOne, sLow), rest + dropIf(nextToOne, sLow)};
     }
 };
 

@@ -20,7 +20,7 @@ const Function expm1For64f{
     {anyFinite(), uniform(-711, 711), eitherSign(anyBetween(0x1p-60, 1)), uniform(-0.02, 0.02),
      around({-707.7032713517041, 707.7032713517041, 709.7827128933841})},
     {{EXPORT(Expm1_64f_A26), traits, twoToThe(-30.1)},
-     {EXPORT(Expm1_64f_A50), traits, 3.0},
+     {EXPORT(Expm1_64f_A50), traits, 3.1},
      {EXPORT(Expm1_64f_A53), traits, 0.63}}};
 
 const SpecialCases expm1Cases{

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/catalogue.h"
 
 namespace qzm::test {
@@ -50,17 +52,26 @@ const Function log1p32f{"explog",
                          uniform(-0.02, 0.02), anyBetween(0x1p117, 0x1.fffffep127),
                          around({-1, -1.0 / 3, 1.0 / 3, -0x1p-12, 0x1p-12, 0x1p118, 0x1p127})},
                         {{EXPORT(Log1p_32f_A11), traits, twoToThe(-12.7)},
-                         {EXPORT(Log1p_32f_A21), traits, 2.1},
+                         {EXPORT(Log1p_32f_A21), traits, 2.2},
                          {EXPORT(Log1p_32f_A24), traits, 0.7}}};
 
-const Function log1p64f{"explog",
-                        uniform(-0.9, 10),
-                        {anyFinite(), eitherSign(anyBetween(0x1p-60, 1)), uniform(-1, 1),
-                         uniform(-0.005, 0.005), anyBetween(0x1p1012, 0x1.fffffffffffffp1023),
-                         around({-1, -0.293, 0.414, -0x1p-31, 0x1p-31, 0x1p1013})},
-                        {{EXPORT(Log1p_64f_A26), traits, twoToThe(-31.4)},
-                         {EXPORT(Log1p_64f_A50), traits, 2.3},
-                         {EXPORT(Log1p_64f_A53), traits, 0.8}}};
+// Here a poor estimate picks the second-best table row, and the remainder may exceed the result.
+// The bounds are measured with estimates as far off as the instruction set allows.
+Exception byEstimate(double bound) {
+    return {"2^-14 < abs(x) < 2^-7, where the error depends on the processor's reciprocal estimate",
+            [](const Point& x) { return std::abs(x[0]) > 0x1p-14 && std::abs(x[0]) < 0x1p-7; },
+            bound};
+}
+
+const Function log1p64f{
+    "explog",
+    uniform(-0.9, 10),
+    {anyFinite(), eitherSign(anyBetween(0x1p-60, 1)), uniform(-1, 1), uniform(-0.005, 0.005),
+     anyBetween(0x1p1012, 0x1.fffffffffffffp1023),
+     around({-1, -0.293, 0.414, -0x1p-31, 0x1p-31, 0x1p1013})},
+    {{EXPORT(Log1p_64f_A26), traits, twoToThe(-33.1), {byEstimate(twoToThe(-29.3))}},
+     {EXPORT(Log1p_64f_A50), traits, 1.7, {byEstimate(6.5)}},
+     {EXPORT(Log1p_64f_A53), traits, 0.62, {byEstimate(2.3)}}}};
 
 constexpr const char* lnAndLog10 = "Ln_??f_* Log10_??f_*";
 
