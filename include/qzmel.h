@@ -222,6 +222,22 @@ QZMEL_API StatusCode qzmsLog1p_64f_A53(const double* src, double* dst, int32_t l
  * Inverse trigonometric functions
  * ---------------------------------------------------------------------------------------------- */
 
+/* The arc sine, from -pi/2 to pi/2. WarnDomain and a NaN for a magnitude above 1. */
+QZMEL_API StatusCode qzmsAsin_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The arc cosine, from 0 to pi. WarnDomain and a NaN for a magnitude above 1. */
+QZMEL_API StatusCode qzmsAcos_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64f_A53(const double* src, double* dst, int32_t len);
+
 /* The arc tangent, from -pi/2 to pi/2. No warnings. */
 QZMEL_API StatusCode qzmsAtan_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtan_32f_A21(const float* src, float* dst, int32_t len);

@@ -41,12 +41,12 @@ const Function atan2On64f{"invtrig",
                            {EXPORT(Atan2_64f_A53), lengthFirst, 0.8, {nearUnderflow64fA53()}}}};
 
 const SpecialCases atanCases{
-    {"Atan_*", {0.0}, {0.0}},
-    {"Atan_*", {-0.0}, {-0.0}},
-    {"Atan_*", {inf}, {pi / 2}},
-    {"Atan_*", {-inf}, {-pi / 2}},
-    {"Atan_*", {-3e38}, {-pi / 2}},
-    {"Atan_*", {signallingNaN}, {quietedNaN}},
+    {"Atan_??f_*", {0.0}, {0.0}},
+    {"Atan_??f_*", {-0.0}, {-0.0}},
+    {"Atan_??f_*", {inf}, {pi / 2}},
+    {"Atan_??f_*", {-inf}, {-pi / 2}},
+    {"Atan_??f_*", {-3e38}, {-pi / 2}},
+    {"Atan_??f_*", {signallingNaN}, {quietedNaN}},
     {"Atan_32f_* Atan_64f_A26 Atan_64f_A53", {-signallingNaN}, {-quietedNaN}},
     {"Atan_64f_A50", {-signallingNaN}, {quietedNaN}},
 
