@@ -206,6 +206,47 @@ QZMEL_API StatusCode qzmsLog1p_64f_A53(const double* src, double* dst, int32_t l
  * Square roots
  * ---------------------------------------------------------------------------------------------- */
 
+/* The square root. WarnDomain for an argument below zero. */
+QZMEL_API StatusCode qzmsSqrt_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_64f_A53(const double* src, double* dst, int32_t len);
+
+/* 1 / sqrt(src). WarnSingularity for a zero, whose result is the infinity of its sign; WarnDomain
+ * for an argument below zero. Where a block of eight elements holds both, A24 reports WarnDomain.
+ */
+QZMEL_API StatusCode qzmsInvSqrt_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvSqrt_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvSqrt_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvSqrt_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvSqrt_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvSqrt_64f_A53(const double* src, double* dst, int32_t len);
+
+/* src^(3/2). WarnDomain for an argument below zero, -infinity included; no warning on overflow or
+ * underflow. -0 gives -0 at A11 and A26, and +0 at the other levels. */
+QZMEL_API StatusCode qzmsPow3o2_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow3o2_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow3o2_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow3o2_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow3o2_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow3o2_64f_A53(const double* src, double* dst, int32_t len);
+
+/* sqrt(src1^2 + src2^2), without overflow or underflow on the way. No warnings. */
+QZMEL_API StatusCode qzmsHypot_32f_A11(const float* src1, const float* src2, float* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsHypot_32f_A21(const float* src1, const float* src2, float* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsHypot_32f_A24(const float* src1, const float* src2, float* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsHypot_64f_A26(const double* src1, const double* src2, double* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsHypot_64f_A50(const double* src1, const double* src2, double* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsHypot_64f_A53(const double* src1, const double* src2, double* dst,
+                                       int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Cube roots
  * ---------------------------------------------------------------------------------------------- */
@@ -275,6 +316,14 @@ QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, d
 /* ----------------------------------------------------------------------------------------------
  * Complex arithmetic
  * ---------------------------------------------------------------------------------------------- */
+
+/* The modulus, without overflow or underflow on the way. No warnings. */
+QZMEL_API StatusCode qzmsAbs_32fc_A11(const Complex32f* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAbs_32fc_A21(const Complex32f* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAbs_32fc_A24(const Complex32f* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAbs_64fc_A26(const Complex64f* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAbs_64fc_A50(const Complex64f* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAbs_64fc_A53(const Complex64f* src, double* dst, int32_t len);
 
 /* The argument, from -pi to pi, with the sign of the imaginary part. No warnings. */
 QZMEL_API StatusCode qzmsArg_32fc_A11(const Complex32f* src, float* dst, int32_t len);

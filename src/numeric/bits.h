@@ -170,6 +170,12 @@ constexpr BitsOf<V> exponentField(V x) {
     return bitsOf(abs(x)) >> FormatOf<V>::fractionBits;
 }
 
+// The m in [1, 2) with |x| = m * 2^k, for a normal x.
+template <class V>
+constexpr V unitSignificand(V x) {
+    return fromBits((bitsOf(x) & FormatOf<V>::fractionMask) | bitsOf(LaneOf<V>{1}));
+}
+
 // 2^k for k in the normal range. Only the low bits of k count, in two's complement, so the bits of
 // a shifted number serve as they are. A 32-bit k gives a float, a 64-bit k a double.
 template <class U>

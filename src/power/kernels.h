@@ -3,4 +3,15 @@
 
 #include "kernel/signatures.h"
 
-namespace qzm {}  // namespace qzm
+namespace qzm {
+
+OneSource<float> kernelSqrt_32f_A11, kernelSqrt_32f_A21, kernelSqrt_32f_A24;
+OneSource<double> kernelSqrt_64f_A26, kernelSqrt_64f_A50, kernelSqrt_64f_A53;
+OneSource<float> kernelInvSqrt_32f_A11, kernelInvSqrt_32f_A21, kernelInvSqrt_32f_A24;
+OneSource<double> kernelInvSqrt_64f_A26A50, kernelInvSqrt_64f_A53;
+OneSource<float> kernelPow3o2_32f_A11, kernelPow3o2_32f_A21, kernelPow3o2_32f_A24;
+OneSource<double> kernelPow3o2_64f_A26, kernelPow3o2_64f_A50, kernelPow3o2_64f_A53;
+TwoSources<float> kernelHypot_32f_A11, kernelHypot_32f_A21, kernelHypot_32f_A24;
+TwoSources<double> kernelHypot_64f_A26, kernelHypot_64f_A50, kernelHypot_64f_A53;
+
+}  // namespace qzm

@@ -1,0 +1,144 @@
+// sqrt(a^2 + b^2) as the sum of squares times a refined estimate of its inverse root. The highest
+// levels carry the sum in two parts. Sums near the ends of the range go to routines that scale.
+
+#include "power/hypot.h"
+
+#include "power/hypot_tables.h"
+#include "power/kernels.h"
+
+namespace qzm {
+
+SplitLegs<double> splitLegsInHalves(Legs<double> legs) {
+    const bool farApart = exponentField(legs.longer) - exponentField(legs.shorter) > 6;
+    return {legs, splitByProduct<27>(legs.longer).high, splitByProduct<27>(legs.shorter).high,
+            farApart};
+}
+
+// s = f * 4^k with f in [1, 4). The exponent's parity and eight fraction bits pick f's seed.
+CoupledRoot<double> rootFromSeedTable(double s) {
+    const int64_t unbiased = asSigned(bitsOf(s) - bitsOf(1.0));
+    const int64_t k = unbiased >> 53;
+    return {s, gather(invSqrtSeeds512, (unbiased >> 44) & 511) * powerOfTwo(-k), 3};
+}
+
+namespace {
+
+double hypotScalar64f(double a, double b) {
+    if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(a, b);
+    return hypotByScaling(a, b, [](Legs<double> legs) {
+        const auto sum = splitLegsInHalves(legs).sumOfSquares();
+        const double s = sum.high + sum.low;
+        const auto g = rootFromSeedTable(s);
+        const auto [head, tail] = splitByProduct<27>(g.root);
+        const double shortfall = s + ((-head - 2 * tail) * head - tail * tail);
+        return g.corrected(-shortfall);
+    });
+}
+
+// The levels whose results do not depend on the elements around them.
+template <auto formula, auto scalar>
+struct Hypot {
+    static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll};
+    static constexpr int width = 4;
+
+    static auto lanes(auto a, auto b) { return formula(a, b); }
+    static auto element(auto a, auto b) { return scalar(a, b); }
+};
+
+// One coupled step, then a Newton step against both parts of the sum.
+struct MethodA24 {
+    static auto sumOfSquares(auto legs) { return splitLegs32f(legs).sumOfSquares(); }
+
+    template <class V>
+    static V root(TwoPart<V> sum) {
+        const V s = sum.high + sum.low;
+        const CoupledRoot g(s, rsqrtEstimate(s), 1);
+        const auto [head, tail] = splitByMask<11>(g.root);
+        return g.corrected((((head * head - sum.high) + head * tail) - sum.low) + tail * g.root);
+    }
+};
+
+// Beyond the method's range it computes in double, where the squares of floats are exact. A NaN
+// loses its sign.
+float hypotLane32f(float a, float b) {
+    const auto isOrdinary = [](float x) { return magnitudeWithin(x, 0x1.000002p-62f, 0x1p63f); };
+    if (isOrdinary(a) && isOrdinary(b)) {
+        const auto sum = MethodA24::sumOfSquares(Legs(a, b));
+        if (isSafeRadicand(sum.high + sum.low)) return MethodA24::root(sum);
+    }
+    if (!isFinite(a) || !isFinite(b)) return abs(hypotOfNonFinite(b, a));
+    const double x = toDouble(a), y = toDouble(b);
+    return toFloat(sqrt(x * x + y * y));
+}
+
+// The series to the fifth degree, against both parts of the sum.
+struct MethodA53 {
+    static auto sumOfSquares(auto legs) {
+        const auto gap = highWord(bitsOf(legs.longer) - bitsOf(legs.shorter));
+        return splitLegs64f(legs, gap).expandedSumOfSquares();
+    }
+
+    template <class V>
+    static V root(TwoPart<V> sum) {
+        const V s = sum.high + sum.low;
+        return sqrtOfParts<5>(s, sum, rsqrtSeed64f(s));
+    }
+};
+
+// Scaling changes no digit of the method's result. The root is summed before it is scaled back: its
+// leading term alone may pass the largest double.
+double hypotLane64f(double a, double b) {
+    if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(b, a);
+    return hypotByScaling(
+        a, b, [](Legs<double> legs) { return MethodA53::root(MethodA53::sumOfSquares(legs)); });
+}
+
+// The highest levels. One sum that is no safe radicand sends its block to the element routine.
+template <class Method, int block, auto scalar>
+struct TwoPartHypot {
+    static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll};
+    static constexpr int width = 4;
+    static constexpr int blockSize = block;
+    static constexpr Tail tail = Tail::ByElement;
+
+    template <class V>
+    static Checked<V> lanes(V a, V b) {
+        const TwoPart<V> sum = Method::sumOfSquares(Legs(a, b));
+        return {Method::root(sum), isSafeRadicand(sum.high + sum.low)};
+    }
+
+    static auto element(auto a, auto b) { return scalar(a, b); }
+};
+
+}  // namespace
+
+float hypotScalar32f(float a, float b) {
+    if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(a, b);
+    return toFloat(hypotScalar64f(toDouble(a), toDouble(b)));
+}
+
+StatusCode kernelHypot_32f_A11(const float* src1, const float* src2, float* dst, int32_t len) {
+    return patchLanes<Hypot<hypotByEstimate, hypotScalar32f>>(src1, src2, dst, len);
+}
+
+StatusCode kernelHypot_32f_A21(const float* src1, const float* src2, float* dst, int32_t len) {
+    return patchLanes<Hypot<hypotByCoupledStep, hypotScalar32f>>(src1, src2, dst, len);
+}
+
+StatusCode kernelHypot_32f_A24(const float* src1, const float* src2, float* dst, int32_t len) {
+    return redoBlocks<TwoPartHypot<MethodA24, 8, hypotLane32f>>(src1, src2, dst, len);
+}
+
+StatusCode kernelHypot_64f_A26(const double* src1, const double* src2, double* dst, int32_t len) {
+    return patchLanes<Hypot<hypotBySeries<2>, hypotScalar64f>>(src1, src2, dst, len);
+}
+
+StatusCode kernelHypot_64f_A50(const double* src1, const double* src2, double* dst, int32_t len) {
+    return patchLanes<Hypot<hypotBySeries<4>, hypotScalar64f>>(src1, src2, dst, len);
+}
+
+StatusCode kernelHypot_64f_A53(const double* src1, const double* src2, double* dst, int32_t len) {
+    return redoBlocks<TwoPartHypot<MethodA53, 4, hypotLane64f>>(src1, src2, dst, len);
+}
+
+}  // namespace qzm

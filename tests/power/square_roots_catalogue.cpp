@@ -1,0 +1,165 @@
+#include <cfloat>
+
+#include "power/legs.h"
+#include "support/catalogue.h"
+
+namespace qzm::test {
+namespace {
+
+constexpr unsigned pointersFirst = PointersFirst | MaskAll, lengthFirst = LengthFirst | MaskAll;
+
+const Draw modest = uniform(0.01, 100);
+
+const std::vector<Sampler> radicands32f{anyFinite(), anyBetween(1, 4),
+                                        anyBetween(0x1p-149, 0x1p-96), anyBetween(0x1p120, FLT_MAX),
+                                        around({0x1p-126, 0x1p-100, 1, 4, 0x1p124})};
+const std::vector<Sampler> radicands64f{
+    anyFinite(), anyBetween(1, 4), anyBetween(0x1p-1074, 0x1p-950), anyBetween(0x1p1016, DBL_MAX),
+    around({0x1p-1022, 0x1p-960, 1, 4, 0x1p1020})};
+
+// The bounds allow for the poorest estimate of 1/sqrt(x) that a processor may have.
+
+const Function sqrt32f{"power",
+                       modest,
+                       radicands32f,
+                       {{EXPORT(Sqrt_32f_A11), pointersFirst, twoToThe(-11.4)},
+                        {EXPORT(Sqrt_32f_A21), pointersFirst, 5.5},
+                        {EXPORT(Sqrt_32f_A24), pointersFirst, 1.0}}};
+
+const Function sqrt64f{"power",
+                       modest,
+                       radicands64f,
+                       {{EXPORT(Sqrt_64f_A26), pointersFirst, twoToThe(-32.8)},
+                        {EXPORT(Sqrt_64f_A50), pointersFirst, 2.5},
+                        {EXPORT(Sqrt_64f_A53), pointersFirst, 1.0}}};
+
+const Function invSqrt32f{
+    "power",
+    modest,
+    radicands32f,
+    {{EXPORT(InvSqrt_32f_A11), pointersFirst, twoToThe(-11.4)},
+     {EXPORT(InvSqrt_32f_A21), pointersFirst, 5.6},
+     {EXPORT(InvSqrt_32f_A24), pointersFirst | ByBlock | StatusByBlock, 1.0}}};
+
+const Function invSqrt64f{"power",
+                          modest,
+                          radicands64f,
+                          {{EXPORT(InvSqrt_64f_A26), pointersFirst, twoToThe(-51.8)},
+                           {EXPORT(InvSqrt_64f_A50), pointersFirst, 1.5},
+                           {EXPORT(InvSqrt_64f_A53), pointersFirst, 1.0}}};
+
+const Function pow3o2_32f{"power",
+                          modest,
+                          {anyFinite(), anyBetween(1, 4), anyBetween(0x1p-102, 0x1p-80),
+                           around({0x1p-100, 0x1p-84, 0x1.428a2fp85, 0x1p124})},
+                          {{EXPORT(Pow3o2_32f_A11), pointersFirst, twoToThe(-19.4)},
+                           {EXPORT(Pow3o2_32f_A21), pointersFirst, 1.75},
+                           {EXPORT(Pow3o2_32f_A24), pointersFirst, 0.9}}};
+
+const Function pow3o2_64f{
+    "power",
+    modest,
+    {anyFinite(), anyBetween(1, 4), anyBetween(0x1p-720, 0x1p-630), anyBetween(0x1p681, 0x1p684),
+     around({0x1.ffp-717, 0x1p-640, 0x1p682, 0x1.965fea53d6e3dp682, 0x1p683})},
+    {{EXPORT(Pow3o2_64f_A26), pointersFirst, twoToThe(-49.5)},
+     {EXPORT(Pow3o2_64f_A50), pointersFirst, 1.85},
+     {EXPORT(Pow3o2_64f_A53), lengthFirst, 0.59}}};
+
+const Sampler modestLegs{eitherSign(modest), eitherSign(modest)};
+
+const Function hypot32f{"power",
+                        modestLegs,
+                        legSamplers(),
+                        {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
+                         {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
+                         {EXPORT(Hypot_32f_A24), pointersFirst | ByBlock, 0.65}}};
+
+const Function hypot64f{"power",
+                        modestLegs,
+                        legSamplers(),
+                        {{EXPORT(Hypot_64f_A26), lengthFirst, twoToThe(-32.8)},
+                         {EXPORT(Hypot_64f_A50), lengthFirst, 2.85},
+                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlock, 1.0}}};
+
+const SpecialCases rootCases{
+    {"Sqrt_??f_* Pow3o2_*", {0.0}, {0.0}},
+    {"Sqrt_??f_* Pow3o2_*", {0.0}, {0.0}, NoError, downward},
+    {"Sqrt_??f_* Pow3o2_*_A11 Pow3o2_*_A26", {-0.0}, {-0.0}},
+    {"Pow3o2_32f_A2? Pow3o2_64f_A5?", {-0.0}, {0.0}},
+    {"InvSqrt_*", {0.0}, {inf}, WarnSingularity},
+    {"InvSqrt_*", {-0.0}, {-inf}, WarnSingularity},
+    {"Sqrt_??f_* Pow3o2_*", {inf}, {inf}},
+    {"InvSqrt_*", {inf}, {0.0}},
+
+    {"Sqrt_??f_* InvSqrt_* Pow3o2_*", {-2}, {invalidNaN}, WarnDomain},
+    {"Sqrt_??f_* InvSqrt_* Pow3o2_*", {-inf}, {invalidNaN}, WarnDomain},
+    {"Sqrt_32f_* InvSqrt_32f_* Pow3o2_32f_*", {-0x1p-149}, {invalidNaN}, WarnDomain},
+    {"Sqrt_64f_* InvSqrt_64f_* Pow3o2_64f_*", {-0x1p-1074}, {invalidNaN}, WarnDomain},
+    {"Sqrt_??f_* InvSqrt_* Pow3o2_32f_* Pow3o2_64f_A26 Pow3o2_64f_A50",
+     {-signallingNaN},
+     {-quietedNaN}},
+    {"Pow3o2_64f_A53", {-signallingNaN}, {-signallingNaN}},
+
+    // Pow3o2 overflows and underflows silently, and only where the true result does.
+    {"Pow3o2_32f_*", {0x1p85}, {about(2.4061596916800453e+38)}},
+    {"Pow3o2_32f_*", {0x1p86}, {inf}},
+    {"Pow3o2_32f_*", {0x1p-140}, {0.0}},
+    {"Pow3o2_32f_*", {0x1p-140}, {0x1p-149}, NoError, upward},
+    {"Pow3o2_64f_*", {0x1p682}, {about(0x1p1023)}},
+    {"Pow3o2_64f_*", {0x1.96p682}, {about(1.7952075524133032e+308)}},
+    {"Pow3o2_64f_*", {0x1.97p682}, {inf}},
+    {"Pow3o2_64f_*", {0x1p-716}, {0x1p-1074}},
+    {"Pow3o2_64f_*", {0x1p-717}, {0.0}},
+
+    // Flushing must not spoil a normal result.
+    {"Sqrt_32f_*", {0x1.8p126}, {about(1.129627759907448e+19)}, NoError, flushBoth},
+    {"InvSqrt_32f_*", {0x1.8p126}, {about(8.85247366868827e-20)}, NoError, flushBoth},
+    {"Sqrt_64f_*", {1e308}, {about(1e+154)}, NoError, flushBoth},
+    {"InvSqrt_64f_*", {1e308}, {about(1e-154)}, NoError, flushBoth},
+    {"Sqrt_64f_*", {1e-307}, {about(3.1622776601683795e-154)}, NoError, flushBoth},
+    {"Pow3o2_64f_*", {0x1.1p-680}, {about(9.74760295238995e-308)}, NoError, flushBoth},
+
+    // Under denormals-are-zero a subnormal is a zero.
+    {"Sqrt_32f_* Pow3o2_32f_*", {1e-40}, {0.0}, NoError, denormalsAreZero},
+    {"Sqrt_64f_* Pow3o2_64f_*", {1e-310}, {0.0}, NoError, denormalsAreZero},
+    {"Sqrt_64f_*", {-1e-310}, {-0.0}, NoError, denormalsAreZero},
+    {"InvSqrt_32f_*", {1e-40}, {inf}, WarnSingularity, denormalsAreZero},
+    {"InvSqrt_64f_*", {1e-310}, {inf}, WarnSingularity, denormalsAreZero},
+};
+
+const SpecialCases hypotCases{
+    {"Hypot_*", {-0.0, -0.0}, {0.0}},
+    {"Hypot_32f_A2? Hypot_64f_A53", {3, -4}, {5.0}},
+    {"Hypot_*", {-inf, 1}, {inf}},
+    {"Hypot_*", {inf, qnan}, {inf}},
+    {"Hypot_*", {qnan, -inf}, {inf}},
+
+    // Which NaN comes back, and with which sign.
+    {"Hypot_32f_A?1 Hypot_64f_*", {1, -signallingNaN}, {-quietedNaN}},
+    {"Hypot_32f_A24", {-signallingNaN, 1}, {quietedNaN}},
+    {"Hypot_32f_A?1 Hypot_64f_A26 Hypot_64f_A50", {qnan, signallingNaN}, {qnan}},
+    {"Hypot_32f_A24 Hypot_64f_A53", {qnan, signallingNaN}, {quietedNaN}},
+
+    // The squares overflow or underflow.
+    {"Hypot_32f_*", {1e-20, 0}, {1e-20}},
+    {"Hypot_32f_*", {1e-25, 1e-25}, {about(1.414213590008923e-25)}},
+    {"Hypot_32f_*", {1e30, 1e30}, {about(1.414213583653426e+30)}},
+    {"Hypot_32f_*", {3e38, 3e38}, {inf}},
+    {"Hypot_64f_*", {0, -0x1.9e3779b97f4a7p600}, {0x1.9e3779b97f4a7p600}},
+    {"Hypot_64f_*", {0x1p-1074, 0x1p-1074}, {0x1p-1074}},
+    {"Hypot_64f_*", {DBL_MAX, 1}, {DBL_MAX}},
+    {"Hypot_64f_*", {DBL_MAX, DBL_MAX}, {inf}},
+
+    // With an estimate that errs upward, the root's leading term alone passes the largest double.
+    {"Hypot_64f_*", {0x1.f8p1023, 0x1.68p1021}, {about(1.797597125127307e+308)}},
+
+    // Nothing traps on an x87 unit that has every exception unmasked.
+    {"Hypot_32f_*", {3e38, 3e38}, {inf}, NoError, {.x87Control = 0x0340}},
+
+    // Flushing must not spoil a normal result.
+    {"Hypot_32f_*", {1.2e-19, 1e-19}, {about(1.5620498856104923e-19)}, NoError, flushBoth},
+    {"Hypot_64f_*", {1e154, 1}, {about(1e154)}, NoError, flushBoth},
+};
+
+}  // namespace
+}  // namespace qzm::test
