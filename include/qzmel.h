@@ -309,9 +309,59 @@ QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, d
  * The error function and the normal distribution
  * ---------------------------------------------------------------------------------------------- */
 
+/* The error function: 2 / sqrt(pi) times the integral of exp(-t^2) from 0 to src. No warnings. */
+QZMEL_API StatusCode qzmsErf_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErf_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErf_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErf_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErf_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErf_64f_A53(const double* src, double* dst, int32_t len);
+
+/* 1 - erf(src), accurate also where it is tiny. WarnUnderflow for a finite argument whose result is
+ * below the smallest normal number; at A53 only if the result is 0. */
+QZMEL_API StatusCode qzmsErfc_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfc_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfc_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfc_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfc_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfc_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The standard normal distribution function. WarnUnderflow for a finite argument whose true result
+ * rounds to 0. */
+QZMEL_API StatusCode qzmsCdfNorm_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNorm_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNorm_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNorm_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNorm_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNorm_64f_A53(const double* src, double* dst, int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Their inverses
  * ---------------------------------------------------------------------------------------------- */
+
+/* The inverse of Erf. An infinity and WarnSingularity at -1 and 1, NaN and WarnDomain beyond. */
+QZMEL_API StatusCode qzmsErfInv_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfInv_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfInv_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfInv_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfInv_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfInv_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The inverse of Erfc. An infinity and WarnSingularity at 0 and 2, NaN and WarnDomain beyond. */
+QZMEL_API StatusCode qzmsErfcInv_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfcInv_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfcInv_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfcInv_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfcInv_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsErfcInv_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The inverse of CdfNorm. An infinity and WarnSingularity at 0 and 1, NaN and WarnDomain beyond. */
+QZMEL_API StatusCode qzmsCdfNormInv_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNormInv_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNormInv_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNormInv_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNormInv_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCdfNormInv_64f_A53(const double* src, double* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
  * Complex arithmetic

@@ -1,0 +1,119 @@
+#include <cmath>
+
+#include "support/catalogue.h"
+
+namespace qzm::test {
+namespace {
+
+constexpr unsigned erfInvTraits = LengthFirst | MaskAll | Nearest;
+constexpr unsigned fromEndsTraits = LengthFirst | FlagsOnly;
+
+// A distance from an end of the domain, in any slice of the tables, and half the time at its edge.
+double anySlice(Random& random) {
+    const int octaves = random.isSingle() ? 24 : 53;
+    double significand = random.between(1, 2);
+    if (random.sign() > 0) significand = around({std::round(16 * significand) / 16})(random);
+    return std::ldexp(significand, -1 - static_cast<int>(random.unit() * octaves));
+}
+
+// In every slice, from either end of the domain.
+Draw nearEnds(double low, double high) {
+    return [=](Random& random) {
+        const double distance = anySlice(random) * (high - low) / 2;
+        return random.sign() > 0 ? low + distance : high - distance;
+    };
+}
+
+const Function erfInv32f{"special",
+                         uniform(-0.999, 0.999),
+                         {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-26, 1)),
+                          eitherSign(around({0x1.20dd76p-126, 0x1p-24, 1}))},
+                         {{EXPORT(ErfInv_32f_A11), erfInvTraits, twoToThe(-13.8)},
+                          {EXPORT(ErfInv_32f_A21), erfInvTraits, 3.4},
+                          {EXPORT(ErfInv_32f_A24), erfInvTraits, 0.51}}};
+
+const Function erfInv64f{"special",
+                         uniform(-0.999, 0.999),
+                         {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
+                          eitherSign(anyBetween(0, 0x1p-1020)),
+                          eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1}))},
+                         {{EXPORT(ErfInv_64f_A26), erfInvTraits, twoToThe(-26.9)},
+                          {EXPORT(ErfInv_64f_A50), erfInvTraits, 2.5},
+                          {EXPORT(ErfInv_64f_A53), erfInvTraits, 0.51}}};
+
+const Function erfcInv32f{
+    "special",
+    uniform(0.001, 1.999),
+    {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), around({0x1p-126, 0x1p-24, 1, 2})},
+    {{EXPORT(ErfcInv_32f_A11), fromEndsTraits, twoToThe(-13.8)},
+     {EXPORT(ErfcInv_32f_A21), fromEndsTraits, 3.4},
+     {EXPORT(ErfcInv_32f_A24), fromEndsTraits, 0.51}}};
+
+const Function erfcInv64f{
+    "special",
+    uniform(0.001, 1.999),
+    {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), anyBetween(0x1p-150, 0x1p-53),
+     around({0x1p-1060, 0x1p-1022, 0x1p-53, 1, 2})},
+    {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 2.9},
+     {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
+
+const Function cdfNormInv32f{
+    "special",
+    uniform(0.0005, 0.9995),
+    {anyFinite(), nearEnds(0, 1), anyBetween(0, 1), around({0x1p-126, 0x1p-25, 0.5, 1})},
+    {{EXPORT(CdfNormInv_32f_A11), fromEndsTraits, twoToThe(-13.8)},
+     {EXPORT(CdfNormInv_32f_A21), fromEndsTraits, 3.1},
+     {EXPORT(CdfNormInv_32f_A24), fromEndsTraits, 0.51}}};
+
+const Function cdfNormInv64f{
+    "special",
+    uniform(0.0005, 0.9995),
+    {anyFinite(), nearEnds(0, 1), anyBetween(0, 1), anyBetween(0x1p-150, 0x1p-54),
+     around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1})},
+    {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
+     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.9},
+     {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};
+
+constexpr const char* allInverses = "ErfInv_* ErfcInv_* CdfNormInv_*";
+
+const SpecialCases inverseCases{
+    {allInverses, {inf}, {invalidNaN}, WarnDomain},
+    {allInverses, {-inf}, {invalidNaN}, WarnDomain},
+    {allInverses, {-signallingNaN}, {-quietedNaN}},
+    {"ErfInv_32f_* CdfNormInv_32f_*", {1 + 0x1p-23}, {invalidNaN}, WarnDomain},
+    {"ErfInv_64f_* CdfNormInv_64f_*", {1 + 0x1p-52}, {invalidNaN}, WarnDomain},
+    {"ErfcInv_32f_*", {2 + 0x1p-22}, {invalidNaN}, WarnDomain},
+    {"ErfcInv_64f_*", {2 + 0x1p-51}, {invalidNaN}, WarnDomain},
+
+    {"ErfInv_* CdfNormInv_*", {1}, {inf}, WarnSingularity},
+    {"ErfInv_*", {-1}, {-inf}, WarnSingularity},
+    {"ErfcInv_*", {2}, {-inf}, WarnSingularity},
+    {"ErfcInv_*", {0.0}, {inf}, WarnSingularity},
+    {"ErfcInv_*", {-0.0}, {inf}, WarnSingularity},
+    {"CdfNormInv_*", {0.0}, {-inf}, WarnSingularity},
+    {"CdfNormInv_*", {-0.0}, {-inf}, WarnSingularity},
+
+    // The centres.
+    {"ErfInv_*", {0.0}, {0.0}},
+    {"ErfInv_*", {-0.0}, {-0.0}},
+    {"ErfcInv_*", {1}, {0.0}},
+    {"CdfNormInv_*", {0.5}, {0.0}, NoError, downward},
+
+    // Tiny results are rounded once, also either side of the smallest normal number.
+    {"ErfInv_32f_*", {-0x1p-149}, {-0x1p-149}},
+    {"ErfInv_64f_*", {-0x1p-1074}, {-0x1p-1074}},
+    {"ErfInv_64f_A5?", {0x1.20dd750429b6cp-1022}, {2.225073858507201e-308}, NoError, upward},
+    {"ErfInv_64f_A5?", {0x1.20dd750429b6dp-1022}, {2.2250738585072014e-308}},
+
+    // Subnormal arguments keep their meaning under denormals-are-zero.
+    {"ErfcInv_32f_*", {0x1p-149}, {about(10.019834265884624)}, NoError, denormalsAreZero},
+    {"ErfcInv_64f_*", {0x1p-1074}, {about(27.21329321081294881)}, NoError, denormalsAreZero},
+    {"CdfNormInv_32f_*", {0x1p-149}, {about(-14.121426613350499)}, NoError, denormalsAreZero},
+    {"CdfNormInv_64f_*", {0x1p-1074}, {about(-38.46740561714434625)}, NoError, denormalsAreZero},
+    {"ErfcInv_32f_* CdfNormInv_32f_*", {-0x1p-149}, {invalidNaN}, WarnDomain, denormalsAreZero},
+    {"ErfcInv_64f_* CdfNormInv_64f_*", {-0x1p-1074}, {invalidNaN}, WarnDomain, denormalsAreZero},
+};
+
+}  // namespace
+}  // namespace qzm::test

@@ -1,0 +1,97 @@
+"""The upper tail Q of the normal distribution: on grids of nodes, and as piecewise fits."""
+
+from functools import cache
+
+from mpmath import exp, ldexp, linspace, mpf, ncdf, nint, npdf
+
+from fitting import chebyshev_fit, evaluate
+from tablegen import double_bits, float_bits, table, to_double, to_float, truncated, write_header
+
+
+@cache
+def upper_tail(a):
+    return ncdf(-a)
+
+
+def scaled_nodes(count, per_unit, lift):
+    grid = (mpf(k) / per_unit for k in range(count))
+    return [(ldexp(upper_tail(n), lift), ldexp(npdf(n), lift)) for n in grid]
+
+
+def plain_table(level, element, count, per_unit, lift):
+    to_element = to_float if element == "float" else to_double
+    return table(
+        f"cdfNormNodeRows{level}", element,
+        f"Row k: 2^{lift} times the upper tail and the density at k/{per_unit}, rounded to nearest.",
+        (tuple(map(to_element, node)) for node in scaled_nodes(count, per_unit, lift)))
+
+
+def packed_table(level, element, count, per_unit, lift):
+    word, to_bits, fraction_bits, excess_bits = {
+        "float": ("uint32_t", float_bits, 23, 6), "double": ("uint64_t", double_bits, 52, 9)}[element]
+
+    def row(tail, density):
+        head = truncated(tail, fraction_bits + 1)
+        excess = int(nint(ldexp((tail - head) / density, fraction_bits + excess_bits)))
+        rebased = to_bits(density) - ((to_bits(head) >> fraction_bits) - 1 << fraction_bits)
+        assert excess < 2**excess_bits and 0 <= rebased < 2 ** (fraction_bits + 3)
+        return to_bits(head), excess << (fraction_bits + 3) | rebased
+
+    return table(
+        f"cdfNormNodeRows{level}", word,
+        f"""Row k: two words for Q and F, 2^{lift} times the upper tail and the density at
+        k/{per_unit}. The first encodes H, which is Q truncated to a {element}. The second holds the
+        integer nearest (Q - H) / F * 2^{fraction_bits + excess_bits} in its top {excess_bits} bits,
+        then in three bits one more than F's exponent less H's, then F's fraction.""",
+        (row(*node) for node in scaled_nodes(count, per_unit, lift)))
+
+
+EXPANSION_POINTS = [0.125, 0.3125, 0.625, 1.25, 1.5, 1.5, 2.5, 3, 3, 5, 6, 6, 10, 12, 12, 12, 20,
+                    24, 24, 24, 40, 48]
+
+
+def head_and_low(value, head):
+    return head, to_double(value - head)
+
+
+def scalar_row(k, point):
+    def target(l):
+        a = point + l
+        return upper_tail(a) * (exp(a * a / 2) if k >= 6 else 1)
+
+    low, high = (min(2 ** (mpf(end) / 4) - 1, mpf(38.5)) - point for end in (k, k + 1))
+    # The six leading coefficients are fitted last, to make up for the rounding of the others.
+    upper = [to_double(c) for c in chebyshev_fit(target, low, high, 15)[6:]]
+    leading = chebyshev_fit(lambda l: target(l) - l**6 * evaluate(upper, l), low, high, 5)
+    pairs = [head_and_low(c, to_double(c)) for c in leading]
+
+    stored = [*map(sum, pairs), *upper]
+    assert all(abs(evaluate(stored, l) / target(l) - 1) < 2**-65 for l in linspace(low, high, 200))
+    return [-point, *(part for pair in pairs for part in pair), *upper]
+
+
+write_header(
+    "special/cdf_norm32f_tables.h",
+    plain_table("A11", "float", 455, 32, lift=48),
+    plain_table("A21", "float", 908, 64, lift=48),
+    packed_table("A24", "float", 908, 64, lift=64),
+)
+write_header(
+    "special/cdf_norm64f_tables.h",
+    plain_table("A26", "double", 2465, 64, lift=128),
+    plain_table("A50", "double", 4928, 128, lift=128),
+    packed_table("A53", "double", 4928, 128, lift=128),
+)
+write_header(
+    "special/cdf_norm_scalar_tables.h",
+    table("cdfNormScalarRows", "double",
+          """Row k serves 2^k <= (a + 1)^4 < 2^(k+1): {shift, c0 head, c0 low, ..., c5 head, c5 low,
+          c6, ..., c15}. The polynomial in a + shift is the upper tail at a, from row 6 on times
+          exp(a^2 / 2), to a relative 2^-65.""",
+          (scalar_row(k, point) for k, point in enumerate(EXPANSION_POINTS))),
+    table("cdfNormExp2Table", "double",
+          """Row j: {head, tail} with 2^(j/64) = head + tail. The head is truncated to 26 bits, the
+          tail rounded to a double.""",
+          (head_and_low(power, truncated(power, 26))
+           for power in (2 ** (mpf(j) / 64) for j in range(64)))),
+)
