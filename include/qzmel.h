@@ -256,8 +256,50 @@ QZMEL_API StatusCode qzmsHypot_64f_A53(const double* src1, const double* src2, d
  * ---------------------------------------------------------------------------------------------- */
 
 /* ----------------------------------------------------------------------------------------------
- * Trigonometric functions
+ * Trigonometric functions. Angles are in radians and may be of any size. An element's last bits may
+ * depend on whether a neighbour is large. At A11 and A26 a sine or cosine may slightly exceed 1.
  * ---------------------------------------------------------------------------------------------- */
+
+/* The sine. WarnDomain for an infinity. */
+QZMEL_API StatusCode qzmsSin_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The cosine. WarnDomain for an infinity. */
+QZMEL_API StatusCode qzmsCos_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The tangent. WarnDomain for an infinity. No result is infinite, however near a pole. */
+QZMEL_API StatusCode qzmsTan_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The sines into dst1, the cosines into dst2. WarnDomain for an infinity. */
+QZMEL_API StatusCode qzmsSinCos_32f_A11(const float* src, float* dst1, float* dst2, int32_t len);
+QZMEL_API StatusCode qzmsSinCos_32f_A21(const float* src, float* dst1, float* dst2, int32_t len);
+QZMEL_API StatusCode qzmsSinCos_32f_A24(const float* src, float* dst1, float* dst2, int32_t len);
+QZMEL_API StatusCode qzmsSinCos_64f_A26(const double* src, double* dst1, double* dst2, int32_t len);
+QZMEL_API StatusCode qzmsSinCos_64f_A50(const double* src, double* dst1, double* dst2, int32_t len);
+QZMEL_API StatusCode qzmsSinCos_64f_A53(const double* src, double* dst1, double* dst2, int32_t len);
+
+/* cos src + i sin src. An infinity gives two NaNs but no warning. Not for use in place: dst must
+ * not overlap src at all. */
+QZMEL_API StatusCode qzmsCIS_32fc_A11(const float* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCIS_32fc_A21(const float* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCIS_32fc_A24(const float* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCIS_64fc_A26(const double* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCIS_64fc_A50(const double* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCIS_64fc_A53(const double* src, Complex64f* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
  * Inverse trigonometric functions

@@ -216,9 +216,11 @@ struct RedoBlocks {
         constexpr int block = blockSize<K, D>();
         StatusCode status = NoError;
         ptrdiff_t i = 0;
-        while (len - i >= block) {
-            i = runBlocks<K>(i, len, dst, src...);
-            if (len - i < block) break;
+        ptrdiff_t end = len;
+        if constexpr (requires { K::blocksEnd(len); }) end = K::blocksEnd(len);
+        while (end - i >= block) {
+            i = runBlocks<K>(i, end, dst, src...);
+            if (end - i < block) break;
             status = lastWarning(status, redo(i, block, dst, src...));
             i += block;
         }
@@ -285,6 +287,45 @@ struct JointBlocks {
 };
 
 template <class K>
+struct PairsInChunks {
+    template <class D, class S>
+    [[gnu::noinline, gnu::flatten]] static StatusCode run(ptrdiff_t len, D dst, S src) {
+        StatusCode status = NoError;
+        for (ptrdiff_t i = 0; i < len; i += K::chunkSize) {
+            status = lastWarning(
+                status, chunk(atMost(K::chunkSize, len - i), D{dst.array + i}, S{src.array + i}));
+        }
+        return status;
+    }
+
+    template <class D, class S>
+    static StatusCode chunk(int count, D dst, S src) {
+        const int pairs = count / 2;
+        typename K::Prepared prepared[K::chunkSize / 2];
+        for (int p = 0; p < pairs; ++p) prepared[p] = K::prepare(src.template lanes<2>(2 * p));
+        if (count % 2 != 0) prepared[pairs] = K::prepare(paddedLanes<2>(src, count - 1, 1));
+
+        int p = 0;
+        for (; p < pairs && all(K::inRange(src.template lanes<2>(2 * p))); ++p) {
+            const auto [first, second] = K::pair(prepared[p]);
+            dst.put(2 * p, first);
+            dst.put(2 * p + 1, second);
+        }
+
+        int k = 2 * p;
+        StatusCode status = p < pairs ? putElement<K>(k++, dst, src) : NoError;
+        for (; k < count; ++k) {
+            if (K::inRange(src.element(k))) {
+                dst.put(k, K::single(prepared[k / 2], k % 2));
+            } else {
+                status = lastWarning(status, putElement<K>(k, dst, src));
+            }
+        }
+        return status;
+    }
+};
+
+template <class K>
 struct PerElement {
     template <class D, class... S>
     [[gnu::noinline]] static StatusCode run(ptrdiff_t len, D dst, S... src) {
@@ -311,7 +352,8 @@ inline constexpr Driver<K, detail::PatchLanes<K>> patchLanes;
 
 // Blocks from index 0. A block with one lane that fails the range test goes whole to `element`, or
 // to a second vector formula `fallback(x...)` if the kernel has one. The kernel may also name its
-// `tail`, and a `prevailingWarning` that no later element of the same block replaces.
+// `tail`, and a `prevailingWarning` that no later element of the same block replaces. With
+// `blocksEnd(len)` it lengthens the tail: no block reaches past that index.
 template <class K>
 inline constexpr Driver<K, detail::RedoBlocks<K>> redoBlocks;
 
@@ -319,6 +361,13 @@ inline constexpr Driver<K, detail::RedoBlocks<K>> redoBlocks;
 // and returns true, or stores nothing. Refused blocks and the tail go to `element`.
 template <class K>
 inline constexpr Driver<K, detail::JointBlocks<K>> jointBlocks;
+
+// For formulas that start on vectors and end on the x87 unit. Each chunk of `chunkSize` elements
+// goes through `prepare(x)` two at a time, and then through `pair(prepared)` until a pair fails the
+// range test. That pair's first element goes to `element`; the rest of the chunk goes one by one to
+// `single(prepared, lane)`, or to `element` where it fails.
+template <class K>
+inline constexpr Driver<K, detail::PairsInChunks<K>> pairsInChunks;
 
 // Every element by `element`, in index order.
 template <class K>

@@ -253,9 +253,9 @@ constexpr bool isZero(T x) {
 }
 
 // A NaN with its quiet bit set: what arithmetic makes of it.
-template <Scalar T>
-constexpr T quieted(T nan) {
-    return fromBits(bitsOf(nan) | (Format<T>::fractionMask + 1) >> 1);
+template <class V>
+constexpr V quieted(V nan) {
+    return fromBits(bitsOf(nan) | (FormatOf<V>::fractionMask + 1) >> 1);
 }
 
 }  // namespace qzm

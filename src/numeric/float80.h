@@ -35,6 +35,12 @@ inline Float80 fromBits(Float80Bits bits) {
 
 inline Float80 abs(Float80 x) { return __builtin_fabsl(x); }
 
+// For conditions that no branch predictor can foresee.
+inline Float80 selectWithoutBranch(bool condition, Float80 ifTrue, Float80 ifFalse) {
+    asm("test %2, %2\n\tfcmovne %1, %0" : "+t"(ifFalse) : "f"(ifTrue), "r"(condition) : "cc");
+    return ifFalse;
+}
+
 inline bool isNaN(Float80 x) { return x != x; }
 inline bool isFinite(Float80 x) { return bitsOf(x).exponentField() != 0x7FFF; }
 // The sign bit: true for -0 too.

@@ -22,6 +22,9 @@ inline constexpr std::array piFourParts64f{0x1.921fb4p1, 0x1.4442dp-23, 0x1.8469
 inline constexpr std::array piLongParts64f{0x1.921fb544p1, 0x1.0b4611a6p-33, 0x1.3198a2e037073p-68};
 inline constexpr std::array piTwoParts64f{0x1.921fb5444p1, 0x1.68c234c4c6629p-38};
 
+// Up to this angle, the multiples of the parts in floats are exact.
+inline constexpr float moderateAngleBound32f = 10000;
+
 // The parts of pi / divisor, for a power of two.
 template <class T, size_t size>
 consteval std::array<T, size> dividedBy(std::array<T, size> parts, size_t divisor) {

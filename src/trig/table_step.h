@@ -20,7 +20,11 @@ struct GridAngle {
     TwoPart<V> offset;
 };
 
-// For a table of `rows` rows. The first subtraction is exact for |x| <= 2^25 / rows.
+// Up to this angle the first subtraction of reduceToGrid is exact; just beyond, it no longer is.
+template <size_t rows>
+inline constexpr double gridBound = 0x1p25 / rows;
+
+// For a table of `rows` rows.
 template <size_t rows, class V>
 GridAngle<V> reduceToGrid(V x) {
     constexpr auto step = dividedBy(piLongParts64f, rows / 2);

@@ -1,0 +1,149 @@
+#include <cmath>
+#include <numbers>
+
+#include "support/catalogue.h"
+
+namespace qzm::test {
+namespace {
+
+constexpr unsigned byLength = LengthFirst | MaskAll | Nearest;
+constexpr unsigned byPointers = PointersFirst | MaskAll | Nearest;
+
+// The number nearest a multiple of pi/2 below the limit, or one of its neighbours.
+Draw besideQuarterTurns(double limit) {
+    return eitherSign([limit](Random& random) {
+        constexpr long double quarterTurn = std::numbers::pi_v<long double> / 2;
+        const double multiple = std::floor(std::pow(limit / 1.5708, std::sqrt(random.unit())));
+        const int steps = static_cast<int>(random.bits() % 5) - 2;
+        const double lastPlace =
+            std::ldexp(1, std::ilogb(multiple * quarterTurn) - (random.isSingle() ? 23 : 52));
+        return static_cast<double>(multiple * quarterTurn) + steps * lastPlace;
+    });
+}
+
+// One large argument takes its whole block off the fast path, so each path has samplers that keep
+// below its limit.
+const std::vector<Sampler> angles32f{
+    anyFinite(),
+    uniform(-4000, 4000),
+    uniform(-10000, 10000),
+    eitherSign(anyBetween(0x1p-149, 4)),
+    eitherSign(anyBetween(0x1p-24, 0x1p33)),
+    besideQuarterTurns(4000),
+    besideQuarterTurns(10000),
+    besideQuarterTurns(0x1p24),
+    eitherSign(around({0x1p-20, 4000, 10000, 12800, 0x1p17, 0x1p23, 0x1p30}))};
+
+const std::vector<Sampler> angles64f{
+    anyFinite(),
+    uniform(-65536, 65536),
+    uniform(-90112, 90112),
+    uniform(-128000, 128000),
+    uniform(-8388600, 8388600),
+    uniform(-0x1p24, 0x1p24),
+    eitherSign(anyBetween(0x1p-1074, 0x1p-30)),
+    eitherSign(anyBetween(0x1p-30, 4)),
+    eitherSign(anyBetween(0x1p-24, 0x1p60)),
+    besideQuarterTurns(65536),
+    besideQuarterTurns(0x1p23),
+    besideQuarterTurns(0x1p33),
+    eitherSign(around({65536, 65568})),
+    eitherSign(around({0x1p-252, 0x1p-20, 12800, 90112, 128000, 0x1p17, 0x1p23, 0x1p24, 0x1p30}))};
+
+Function ofFloats(std::vector<Export> levels) {
+    return {"trig", uniform(-100, 100), angles32f, levels};
+}
+Function ofDoubles(std::vector<Export> levels) {
+    return {"trig", uniform(-100, 100), angles64f, levels};
+}
+
+const Function functions[]{
+    ofFloats({{EXPORT(Sin_32f_A11), byPointers | ByBlock, 1.6e-4},
+              {EXPORT(Sin_32f_A21), byPointers | ByBlock, 2.6},
+              {EXPORT(Sin_32f_A24), byPointers | ByBlock, 0.83}}),
+    ofFloats({{EXPORT(Cos_32f_A11), byLength | ByBlock, 1.6e-4},
+              {EXPORT(Cos_32f_A21), byLength | ByBlock, 2.6},
+              {EXPORT(Cos_32f_A24), byPointers | ByBlock, 0.83}}),
+    ofFloats({{EXPORT(Tan_32f_A11), byPointers | ByBlock, 9e-5},
+              {EXPORT(Tan_32f_A21), byPointers | ByBlock, 4.2},
+              {EXPORT(Tan_32f_A24), byPointers | ByBlock, 0.96}}),
+    ofFloats({{EXPORT(SinCos_32f_A11), byPointers | ByBlock, 9e-5},
+              {EXPORT(SinCos_32f_A21), byPointers | ByBlock, 3.0},
+              {EXPORT(SinCos_32f_A24), byPointers | ByBlock, 0.58}}),
+    ofFloats({{EXPORT(CIS_32fc_A11), byLength | ByBlock, 1.6e-4},
+              {EXPORT(CIS_32fc_A21), byLength | ByBlock, 2.6},
+              {EXPORT(CIS_32fc_A24), byPointers | ByBlock, 0.58}}),
+
+    ofDoubles({{EXPORT(Sin_64f_A26), byLength, 6.2e-9},
+               {EXPORT(Sin_64f_A50), byLength | ByBlock, 4.0},
+               {EXPORT(Sin_64f_A53), byLength | ByBlock, 0.52}}),
+    ofDoubles({{EXPORT(Cos_64f_A26), byLength, 6.2e-9},
+               {EXPORT(Cos_64f_A50), byLength | ByBlock, 4.0},
+               {EXPORT(Cos_64f_A53), byLength | ByBlock, 0.52}}),
+    ofDoubles({{EXPORT(Tan_64f_A26), byPointers | ByBlock, 8.1e-11},
+               {EXPORT(Tan_64f_A50), byPointers | ByBlock, 4.6},
+               {EXPORT(Tan_64f_A53), byLength | X87Extended | ByBlock, 1.05}}),
+    ofDoubles({{EXPORT(SinCos_64f_A26), LengthFirst | FlagsOnly | Nearest | ByBlock, 3.7e-11},
+               {EXPORT(SinCos_64f_A50), byPointers | ByBlock, 2.7},
+               {EXPORT(SinCos_64f_A53), byPointers | ByBlock, 0.56}}),
+    ofDoubles({{EXPORT(CIS_64fc_A26), byLength, 6.2e-9},
+               {EXPORT(CIS_64fc_A50), byLength | ByBlock, 4.0},
+               {EXPORT(CIS_64fc_A53), byPointers | ByBlock, 0.56}}),
+};
+
+// Of all doubles the nearest to a multiple of pi/2, and the nearest on every fast path.
+constexpr double hardest = 0x1.6ac5b262ca1ffp849, hardestModerate = 0x1.6c6cbc45dc8dep5;
+const double negativeNaN = -signallingNaN, oddNaN32 = bits32(0x7F800001);
+
+const SpecialCases trigCases{
+    {"Sin_??f_* Tan_??f_*", {0.0}, {0.0}},
+    {"Sin_??f_* Tan_??f_*", {-0.0}, {-0.0}},
+    {"Cos_32f_A2? Cos_64f_A5?", {-0.0}, {1.0}},
+    {"SinCos_*", {0.0}, {0.0, 1.0}},
+    {"SinCos_*", {-0.0}, {-0.0, 1.0}},
+    {"CIS_32fc_A2? CIS_64fc_A5?", {0.0}, {1.0, 0.0}},
+    {"CIS_32fc_A2? CIS_64fc_A5?", {-0.0}, {1.0, -0.0}},
+    {"Sin_32f_* Tan_32f_*", {-0x1p-149}, {-0x1p-149}},
+    {"Sin_64f_* Tan_64f_*", {-0x1p-1074}, {-0x1p-1074}},
+
+    // The fast levels do not clamp.
+    {"Cos_32f_A11", {0.0}, {bits32(0x3F800473)}},
+    {"CIS_32fc_A11", {-0.0}, {bits32(0x3F800473), -0.0}},
+    {"Cos_64f_A26", {0.0}, {1.0000000060538703}},
+    {"CIS_64fc_A26", {-0.0}, {1.0000000060538703, -0.0}},
+
+    {"Sin_??f_* Cos_??f_* Tan_??f_* SinCos_*", {inf}, {invalidNaN, invalidNaN}, WarnDomain},
+    {"Sin_??f_* Cos_??f_* Tan_??f_* SinCos_*", {-inf}, {invalidNaN, invalidNaN}, WarnDomain},
+    {"CIS_*", {inf}, {invalidNaN, invalidNaN}},
+    {"CIS_*", {-inf}, {invalidNaN, invalidNaN}},
+
+    // A NaN keeps its sign, except where CIS takes its last bit for a parity.
+    {"Sin_??f_* Cos_??f_* Tan_??f_* SinCos_* CIS_32fc_A24 CIS_64fc_A53",
+     {negativeNaN},
+     {-quietedNaN, -quietedNaN}},
+    {"Sin_32f_* Cos_32f_*", {oddNaN32}, {bits32(0x7FC00001)}},
+    {"Sin_64f_A53 Cos_64f_*", {bits64(0x7FF0000000000001)}, {bits64(0x7FF8000000000001)}},
+    {"CIS_32fc_A?1 CIS_64fc_A26 CIS_64fc_A50", {qnan}, {-qnan, qnan}},
+    {"CIS_32fc_A?1", {oddNaN32}, {bits32(0x7FC00001), bits32(0xFFC00001)}},
+
+    // Where the reduction cancels most.
+    {"Cos_64f_*", {hardest}, {about(-4.687165924254628e-19)}},
+    {"Tan_64f_*", {hardest}, {about(-2.133485385753704e+18)}},
+    {"SinCos_64f_*", {-hardest}, {about(-1), about(-4.687165924254628e-19)}},
+    {"CIS_64fc_*", {-hardest}, {about(-4.687165924254628e-19), about(-1)}},
+    {"Cos_64f_*", {hardestModerate}, {about(-6.189806365883577e-19)}},
+    {"Tan_64f_*", {hardestModerate}, {about(-1.6155594228467482e+18)}},
+    {"Sin_32f_*", {2023.1857}, {about(3.3485654430057654e-08)}},
+    {"Cos_32f_*", {0x1.f37c8ap95}, {about(-1.6147697982476211e-09)}},
+    {"Tan_32f_*", {0x1.f37c8ap95}, {about(-619283318.9506139)}},
+
+    // Just beyond 2^16, a multiple of the first part of pi/256 is no longer exact.
+    {"Sin_64f_*", {65568}, {about(0.17929822747776245)}},
+    {"Cos_64f_*", {65568}, {about(-0.9837947680402314)}},
+
+    {"Sin_32f_*", {0.001}, {about(0.0009999998808307693)}, NoError, upward},
+    {"Tan_64f_*", {200002}, {about(-2.6754505888315405)}, NoError, upward},
+};
+
+}  // namespace
+}  // namespace qzm::test
