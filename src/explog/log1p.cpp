@@ -6,6 +6,7 @@
 #include "explog/log1p_tables.h"
 #include "explog/logarithm.h"
 #include "numeric/constants.h"
+#include "tables/ln_reciprocal_tables.h"
 
 namespace qzm {
 namespace {

@@ -184,6 +184,12 @@ constexpr auto powerOfTwo(U k) {
     return fromBits((asUnsigned(k) + F::bias) << F::fractionBits);
 }
 
+// x * 2^k, where x and the result are normal numbers. Only the low bits of k count, as above.
+template <class V>
+constexpr V addToExponent(V x, BitsOf<V> k) {
+    return fromBits(bitsOf(x) + (k << FormatOf<V>::fractionBits));
+}
+
 // Classes and ranges
 
 // low <= word < high, unsigned, as one addition and one signed comparison.

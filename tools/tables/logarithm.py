@@ -1,4 +1,4 @@
-"""Short reciprocals and their logarithms, for Ln, Log10 and Log1p."""
+"""Short reciprocals and their logarithms, for Ln, Log10, Log1p and Pow."""
 
 from mpmath import floor, ldexp, ln, log10, mpf
 
@@ -91,12 +91,16 @@ write_header(
           """Row R - 128: {head, tail} with head + tail = ln(256 / R) - 127 ln 2. The head is a
           multiple of 2^-15.""",
           biased_logarithms(ln, 128, 181, 127, ("0x1.62e4p-1", "0x1.7f7cp-20"), 15, to_float)),
-    table("log1pRcpTable64f", "double",
-          "Entry R - 512: ln(512 / R) up to R = 724, and ln(1024 / R) above.",
-          (to_double(ln(mpf(512 if r <= 724 else 1024) / r)) for r in range(512, 1025))),
     table("log1pRcpPairTable64f", "double",
           """Row R - 512: {head, tail} with head + tail = ln(1024 / R) - 1023 ln 2. The head is a
           multiple of 2^-40.""",
           biased_logarithms(ln, 512, 724, 1023, ("0x1.62e42fefap-1", "0x1.cf79abc9ep-40"), 40,
                             to_double)),
+)
+
+write_header(
+    "tables/ln_reciprocal_tables.h",
+    table("log1pRcpTable64f", "double",
+          "Entry R - 512: ln(512 / R) up to R = 724, and ln(1024 / R) above.",
+          (to_double(ln(mpf(512 if r <= 724 else 1024) / r)) for r in range(512, 1025))),
 )
