@@ -255,6 +255,28 @@ QZMEL_API StatusCode qzmsHypot_64f_A53(const double* src1, const double* src2, d
  * Powers
  * ---------------------------------------------------------------------------------------------- */
 
+/* src1 raised to src2. WarnDomain for a finite negative base with a finite exponent that is not an
+ * integer (the result is a NaN), and for a zero base with a negative exponent (an infinity).
+ * Overflow and underflow give no warning. */
+QZMEL_API StatusCode qzmsPow_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_64f_A26(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+QZMEL_API StatusCode qzmsPow_64f_A50(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+QZMEL_API StatusCode qzmsPow_64f_A53(const double* src1, const double* src2, double* dst,
+                                     int32_t len);
+
+/* src raised to one exponent, with the warnings of Pow. At A11, 1^y and x^0 are only as accurate as
+ * any other result. */
+QZMEL_API StatusCode qzmsPowx_32f_A11(const float* src, float exponent, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPowx_32f_A21(const float* src, float exponent, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPowx_32f_A24(const float* src, float exponent, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPowx_64f_A26(const double* src, double exponent, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsPowx_64f_A50(const double* src, double exponent, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsPowx_64f_A53(const double* src, double exponent, double* dst, int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Trigonometric functions. Angles are in radians and may be of any size. An element's last bits may
  * depend on whether a neighbour is large. At A11 and A26 a sine or cosine may slightly exceed 1.

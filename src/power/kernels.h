@@ -13,5 +13,9 @@ OneSource<float> kernelPow3o2_32f_A11, kernelPow3o2_32f_A21, kernelPow3o2_32f_A2
 OneSource<double> kernelPow3o2_64f_A26, kernelPow3o2_64f_A50, kernelPow3o2_64f_A53;
 TwoSources<float> kernelHypot_32f_A11, kernelHypot_32f_A21, kernelHypot_32f_A24;
 TwoSources<double> kernelHypot_64f_A26, kernelHypot_64f_A50, kernelHypot_64f_A53;
+TwoSources<float> kernelPow_32f_A11, kernelPow_32f_A21, kernelPow_32f_A24;
+TwoSources<double> kernelPow_64f_A26, kernelPow_64f_A50, kernelPow_64f_A53;
+ScalarExponent<float> kernelPowx_32f_A11, kernelPowx_32f_A21, kernelPowx_32f_A24;
+ScalarExponent<double> kernelPowx_64f_A26, kernelPowx_64f_A50, kernelPowx_64f_A53;
 
 }  // namespace qzm

@@ -1,0 +1,106 @@
+// What Pow and Powx share across levels and precisions: the special cases, the fields that their
+// logarithms take from the base, the scalar routines, and the small whole exponents.
+#pragma once
+
+#include "kernel/drivers.h"
+#include "numeric/log_reduction.h"
+
+namespace qzm {
+
+// x^y for any pair, to little more than half a unit in the last place.
+Outcome<float> powScalar32f(float x, float y);
+Outcome<double> powScalar64f(double x, double y);
+
+// Special cases
+
+enum class Parity { NotInteger, Even, Odd };
+
+template <Scalar T>
+Parity parityOf(T y) {
+    using F = Format<T>;
+    if (!magnitudeWithin(y, T{1}, infinity<T>)) return Parity::NotInteger;
+    const int exponent = static_cast<int>(exponentField(y)) - F::bias;
+    if (exponent > F::fractionBits) return Parity::Even;
+    // For |y| < 2 the bit of weight 1 is the exponent field's last, which is set.
+    const auto aligned = bitsOf(y) << exponent;
+    if ((aligned & F::fractionMask) != 0) return Parity::NotInteger;
+    return (aligned >> F::fractionBits & 1) != 0 ? Parity::Odd : Parity::Even;
+}
+
+enum class NaNArgument { Quieted, Unchanged };
+
+// Settles zeros, infinities, NaNs and the sign. That leaves to `ordinaryPower` a positive finite
+// base other than 1 with a finite exponent.
+template <NaNArgument treatment, Scalar T>
+Outcome<T> powByCases(T x, T y, T ordinaryPower(T, T)) {
+    if (x == 1 || isZero(y)) return T{1};
+    if (isNaN(x) || isNaN(y)) {
+        const T nan = isNaN(x) ? x : y;
+        return treatment == NaNArgument::Quieted ? quieted(nan) : nan;
+    }
+
+    const Parity parity = parityOf(y);
+    const T sign = keepIf(parity == Parity::Odd, signOf(x));
+    // A comparison, so that a subnormal base is a zero wherever the arithmetic takes it for one.
+    if (x == 0) return isNegative(y) ? Outcome(withSign(infinity<T>, sign), WarnDomain) : sign;
+    if (x == -1 && (parity != Parity::NotInteger || isInfinite(y))) return withSign(T{1}, sign);
+    if (isInfinite(x) || isInfinite(y)) {
+        const bool grows = magnitudeBelow(x, T{1}) == isNegative(y);
+        return withSign(keepIf(grows, infinity<T>), sign);
+    }
+    if (isNegative(x) && parity == Parity::NotInteger) return {defaultNaN<T>, WarnDomain};
+    return withSign(ordinaryPower(abs(x), y), sign);
+}
+
+// Fields of a positive normal base
+
+template <class V>
+inline constexpr int fractionBitsOfTopWord = FormatOf<V>::fractionBits % 32;
+
+// The k with low <= x / 2^k < 2 * low. Of a double `low` only the high word counts.
+template <class V>
+Like<int32_t, V> binadesAbove(V x, LaneOf<V> low) {
+    return asSigned(topWord(x) - topWord(low)) >> fractionBitsOfTopWord<V>;
+}
+
+// The `count` fraction bits after the first `skipped`, rounded by the next one: 0 to 2^count.
+template <class V>
+Like<uint32_t, V> nearestRow(V x, int count, int skipped = 0) {
+    const int dropped = fractionBitsOfTopWord<V> - skipped - count;
+    const uint32_t field = (1u << (dropped + count)) - 1, half = 1u << (dropped - 1);
+    return ((topWord(x) & field) + half) >> dropped;
+}
+
+// 1 / ln 2 cut to 23 bits. log2(1 + P / log2Target64f) is P and a small rest.
+inline constexpr double log2Target64f = 0x1.715474p0;
+
+// Small whole exponents
+
+// x^n by n - 1 products from left to right, under the rules of Kernel. x^1 is x bit for bit.
+template <class Kernel, int n>
+struct RepeatedProduct {
+    static constexpr Rules rules = Kernel::rules;
+    static constexpr int blockSize = 16;
+
+    static auto lanes(auto x) {
+        auto product = x;
+        for (int k = 1; k < n; ++k) product *= x;
+        return product;
+    }
+};
+
+// Powx by repeated products for the exponents 1 to `highest`, and by Kernel for all others.
+template <class Kernel, int highest, class T>
+StatusCode powxByProductsUpTo(const T* src, T exponent, T* dst, int32_t len) {
+    if constexpr (highest == 0) {
+        return patchLanes<Kernel>(src, exponent, dst, len);
+    } else {
+        // On the bits: outside the guard, comparing a signalling NaN could trap.
+        if (bitsOf(exponent) == bitsOf(T{highest})) {
+            return mapLanes<RepeatedProduct<Kernel, highest>>(src, dst, len);
+        }
+        return powxByProductsUpTo<Kernel, highest - 1>(src, exponent, dst, len);
+    }
+}
+
+}  // namespace qzm
