@@ -83,8 +83,8 @@ DoubleDouble atanOfRatio(double y, double x) {
     return {sum.high, (angle.low + sum.low) + baseLow};
 }
 
-// The arc tangent of a ratio below 2^-53 is the ratio. The term that is added vanishes, except that
-// it raises the flags of an inexact result in the type T.
+// The arc tangent of a ratio below 2^-53 is the ratio. The term that is added counts only when
+// rounding upward; T is the type of the result.
 template <class T>
 double atanOfTinyRatio(double ratio) {
     const T narrowed = static_cast<T>(ratio);
