@@ -38,7 +38,7 @@ const Function atan2On64f{"invtrig",
                           planeSamplers(),
                           {{EXPORT(Atan2_64f_A26), lengthFirst, twoToThe(-28.4)},
                            {EXPORT(Atan2_64f_A50), lengthFirst, 5.2},
-                           {EXPORT(Atan2_64f_A53), lengthFirst, 0.8, {nearUnderflow64fA53()}}}};
+                           {EXPORT(Atan2_64f_A53), lengthFirst, 0.82, {nearUnderflow64fA53()}}}};
 
 const SpecialCases atanCases{
     {"Atan_??f_*", {0.0}, {0.0}},

@@ -18,11 +18,11 @@ inline Point inRatio(Random& random, double ratio, double magnitude) {
 
 // Small, moderate and large magnitudes, each side of both ends of the vector formulas' range.
 inline double anyScale(Random& random) {
-    static const Draw floats[]{anyBetween(0x1p-149, 0x1p-100), anyBetween(0x1p-30, 0x1p30),
-                               anyBetween(0x1p115, 0x1p126)};
-    static const Draw doubles[]{anyBetween(0x1p-1074, 0x1p-960), anyBetween(0x1p-30, 0x1p30),
-                                anyBetween(0x1p985, 0x1p1022)};
-    return (random.isSingle() ? floats : doubles)[random.bits() % 3](random);
+    using Ranges = std::array<std::array<double, 2>, 3>;
+    constexpr Ranges floats{{{0x1p-149, 0x1p-100}, {0x1p-30, 0x1p30}, {0x1p115, 0x1p126}}};
+    constexpr Ranges doubles{{{0x1p-1074, 0x1p-960}, {0x1p-30, 0x1p30}, {0x1p985, 0x1p1022}}};
+    const auto [low, high] = (random.isSingle() ? floats : doubles)[random.bits() % 3];
+    return anyBetween(low, high)(random);
 }
 
 inline std::vector<Sampler> planeSamplers() {

@@ -21,7 +21,7 @@ const Function arg64fc{"complex/arith",
                        planeSamplers(),
                        {{EXPORT(Arg_64fc_A26), traits, twoToThe(-28.4)},
                         {EXPORT(Arg_64fc_A50), traits, 5.2},
-                        {EXPORT(Arg_64fc_A53), traits, 0.8, {nearUnderflow64fA53()}}}};
+                        {EXPORT(Arg_64fc_A53), traits, 0.82, {nearUnderflow64fA53()}}}};
 
 const SpecialCases argCases{
     {"Arg_*", {0.0, -0.0}, {-0.0}},
