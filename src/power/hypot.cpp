@@ -3,8 +3,8 @@
 
 #include "power/hypot.h"
 
-#include "power/hypot_tables.h"
 #include "power/kernels.h"
+#include "tables/inv_sqrt_tables.h"
 
 namespace qzm {
 

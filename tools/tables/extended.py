@@ -1,6 +1,6 @@
 """The tables of the Float80 routines beneath the complex elementary functions."""
 
-from mpmath import atan2, cot, floor, ldexp, log, mpf, pi, sqrt, tan, workprec
+from mpmath import atan2, cot, floor, ldexp, log, mpf, pi, tan, workprec
 
 from tablegen import rounded, table, to_double, write_header
 
@@ -10,11 +10,6 @@ FOLDER = "complex/elementary/extended"
 def head_and_tail(x, bits):
     head = rounded(x, bits)
     return head, to_double(x - head)
-
-
-def sqrt_seeds():
-    points = [1 + mpf(j) / 256 for j in range(256)] + [2 + mpf(j) / 128 for j in range(257)]
-    return [rounded(1 / sqrt(point), 11) for point in points]
 
 
 def log_row(j):
@@ -38,14 +33,6 @@ def tangent_table(name, text, f):
                  k = 0.""",
                  (head_and_tail(f(k * pi / 64), 24) if k else (0, 0) for k in range(-17, 18)))
 
-
-write_header(
-    f"{FOLDER}/sqrt_tables.h",
-    table("sqrtSeedTableExt", "double",
-          """Entry j: 1/sqrt(1 + j/256), and entry 256 + j: 1/sqrt(2 (1 + j/256)), for j up to 256,
-          rounded to 11 bits.""",
-          sqrt_seeds()),
-)
 
 write_header(
     f"{FOLDER}/log_tables.h",

@@ -1,4 +1,4 @@
-"""The tables of Pow3o2 and Hypot."""
+"""The tables of Pow3o2, and the seeds of the square roots in Hypot, Asinh, Acosh and Float80."""
 
 from mpmath import mpf, sqrt
 
@@ -24,9 +24,10 @@ write_header(
 )
 
 write_header(
-    "power/hypot_tables.h",
+    "tables/inv_sqrt_tables.h",
     table("invSqrtSeeds512", "double",
-          "Entry j + 256p: the multiple of 2^-11 nearest 1/sqrt(2^p (1 + j/256)).",
+          """Entry j + 256p: the multiple of 2^-11 nearest 1/sqrt(2^p (1 + j/256)). The last, for 4,
+          serves those who round their index.""",
           (to_multiple(1 / sqrt(2**p * (1 + mpf(j) / 256)), mpf(2) ** -11)
-           for p in (0, 1) for j in range(256))),
+           for p, j in (divmod(k, 256) for k in range(513)))),
 )

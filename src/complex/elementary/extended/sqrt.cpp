@@ -2,7 +2,7 @@
 // sqrt(x) = 2^k m y (1 + e)^(-1/2).
 
 #include "complex/elementary/extended/series.h"
-#include "complex/elementary/extended/sqrt_tables.h"
+#include "tables/inv_sqrt_tables.h"
 
 namespace qzm {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::array binomialTerms{-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0
 Float80 sqrtOfNormal(Float80 x) {
     const int exponent = exponentOf(x), k = exponent >> 1;
     const uint64_t nearest256th = ((bitsOf(x).significand >> 54) + 1) / 2 - 256;
-    const Float80 seed = sqrtSeedTableExt[nearest256th + (exponent & 1) * 256];
+    const Float80 seed = invSqrtSeeds512[nearest256th + (exponent & 1) * 256];
 
     // The head of m has 42 bits and the seed 11, so the head times seed^2 is exact.
     const Float80 m = x * powerOfTwoExt(-2 * k);

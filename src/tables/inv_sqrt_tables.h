@@ -1,4 +1,4 @@
-// Written by tools/tables/extended.py. Change the script, not this file.
+// Written by tools/tables/square_roots.py. Change the script, not this file.
 #pragma once
 
 #include "numeric/memory.h"
@@ -6,9 +6,9 @@
 // clang-format off
 namespace qzm {
 
-// Entry j: 1/sqrt(1 + j/256), and entry 256 + j: 1/sqrt(2 (1 + j/256)), for j up to 256, rounded to
-// 11 bits.
-alignas(16) inline constexpr std::array<double, 513> sqrtSeedTableExt{{
+// Entry j + 256p: the multiple of 2^-11 nearest 1/sqrt(2^p (1 + j/256)). The last, for 4, serves
+// those who round their index.
+alignas(16) inline constexpr std::array<double, 513> invSqrtSeeds512{{
     0x1p0, 0x1.ffp-1, 0x1.fep-1, 0x1.fdp-1, 0x1.fcp-1, 0x1.fbp-1, 0x1.fap-1, 0x1.f94p-1, 0x1.f84p-1,
     0x1.f74p-1, 0x1.f64p-1, 0x1.f54p-1, 0x1.f48p-1, 0x1.f38p-1, 0x1.f28p-1, 0x1.f1cp-1, 0x1.f0cp-1,
     0x1.efcp-1, 0x1.efp-1, 0x1.eep-1, 0x1.edp-1, 0x1.ec4p-1, 0x1.eb4p-1, 0x1.ea8p-1, 0x1.e98p-1,
