@@ -369,6 +369,56 @@ QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, d
  * Hyperbolic functions
  * ---------------------------------------------------------------------------------------------- */
 
+/* The hyperbolic sine. WarnOverflow for a finite argument whose result is infinite. */
+QZMEL_API StatusCode qzmsSinh_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The hyperbolic cosine. WarnOverflow for a finite argument whose result is infinite. */
+QZMEL_API StatusCode qzmsCosh_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The hyperbolic tangent. No warnings. */
+QZMEL_API StatusCode qzmsTanh_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The inverse hyperbolic sine. No warnings. */
+QZMEL_API StatusCode qzmsAsinh_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The inverse hyperbolic cosine. WarnDomain, and a NaN, for an argument below 1. */
+QZMEL_API StatusCode qzmsAcosh_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_64f_A53(const double* src, double* dst, int32_t len);
+
+/* The inverse hyperbolic tangent. WarnSingularity for 1 and -1; WarnDomain, and a NaN, beyond them.
+ * Except at A53, WarnSingularity prevails over a later WarnDomain in the same block of 8 floats or
+ * 4 doubles. */
+QZMEL_API StatusCode qzmsAtanh_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_64f_A53(const double* src, double* dst, int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * The error function and the normal distribution
  * ---------------------------------------------------------------------------------------------- */

@@ -27,6 +27,13 @@ V hornerInPairs(V x, const std::array<C, size>& c) {
     }
 }
 
+// x + x^3 * P(x^2), as many odd functions are near zero.
+template <class V, class C, size_t size>
+V oddPolynomial(V x, const std::array<C, size>& c) {
+    const V square = x * x;
+    return (horner(square, c) * square) * x + x;
+}
+
 // With square = x^2, the polynomial is evenTerms + x * oddTerms: two chains that run side by side.
 template <class V, class C, size_t size>
 V evenTerms(V square, const std::array<C, size>& c) {

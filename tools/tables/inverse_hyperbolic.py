@@ -1,0 +1,61 @@
+"""The logarithms of Asinh, Acosh and Atanh."""
+
+from mpmath import floor, log, mpf
+
+from fitting import minimax_fit
+from tablegen import table, to_double, to_multiple, truncated, write_header
+
+# Rows of asinhCubicTable that are fixed, not fitted.
+FIXED_CUBICS = {
+    1: (-1.8275761931406556, 2.982777260582211, -1.482825762468242, 0.3276246952693178),
+    128: (-1.426568438580741, 1.9974018339547466, -0.6649354936447102, 0.09838093524665839),
+    254: (-1.1431208415467478, 1.5044083785186462, -0.3772073679177843, 0.04203509209463731),
+}
+
+
+def point(j, count):
+    return 1 + mpf(j) / count
+
+
+def taylor_cubic(m):
+    return [log(m) - mpf(11) / 6, 3 / m, -1.5 / m**2, 1 / (3 * m**3)]
+
+
+def ln_cubic(j):
+    if j in (0, 255):
+        return taylor_cubic(mpf(1 if j == 0 else 2))
+    return FIXED_CUBICS.get(j) or minimax_fit(log, point(j, 256), point(j + 1, 256), 3)
+
+
+def ln_at_point(j):
+    c = point(j, 256)
+    high = truncated(log(c), 53)
+    return high, to_double(log(c) - high), to_double(1 / c)
+
+
+def ln_of_reciprocal(j, reciprocal_unit, high_unit):
+    reciprocal = to_multiple(1 / point(j, 64), reciprocal_unit)
+    high = floor(-log(reciprocal) / high_unit) * high_unit
+    return reciprocal, high, to_double(-log(reciprocal) - high)
+
+
+write_header(
+    "hyperbolic/inverse_tables.h",
+    table("asinhCubicTable", "double",
+          """Row j: a cubic in m for ln m on [1 + j/256, 1 + (j + 1)/256). The first and the last
+          are the Taylor cubics about 1 and 2, so that small results keep their relative accuracy.
+          Acosh shares it.""",
+          ([*map(to_double, ln_cubic(j))] for j in range(256))),
+    table("asinhLnTableA50", "double",
+          """Row j: {r, high, low}, with r the multiple of 2^-12 nearest 1 / (1 + j/64) and
+          -ln r = high + low. The high part is truncated to a multiple of 2^-43.""",
+          (ln_of_reciprocal(j, 2**-12, 2**-43) for j in range(65))),
+    table("asinhLnTableA53", "double",
+          """Row j: {r, high, low}, with r the multiple of 2^-11 nearest 1 / (1 + j/64) and
+          -ln r = high + low. The high part is truncated to a multiple of 2^-42. Acosh shares it.""",
+          (ln_of_reciprocal(j, 2**-11, 2**-42) for j in range(65))),
+    table("atanhLogTable64f", "double",
+          """Row j: {lnHigh, lnLow, recip} with ln c = lnHigh + lnLow and recip the double nearest
+          1 / c, for c = 1 + j/256. The high part is truncated. Acosh shares it.""",
+          map(ln_at_point, range(256))),
+)
