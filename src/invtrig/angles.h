@@ -9,7 +9,7 @@ namespace qzm {
 
 // pi - pi<T>
 template <class T>
-inline constexpr T piRemainder = static_cast<T>(pi<long double> - pi<T>);
+inline constexpr T piRemainder = static_cast<T>(pi<double> - static_cast<double>(pi<T>));
 template <>
 inline constexpr double piRemainder<double> = 0x1.1a62633145c07p-53;
 
