@@ -64,6 +64,15 @@ V max(V a, Same<V> b) {
     }
 }
 
+// The upper 16 bits of a word times fraction / 2^16, cut off to those 16 bits.
+constexpr uint32_t scaleUpperHalf(uint32_t word, uint16_t fraction) {
+    return ((word >> 16) * fraction) & 0xFFFF0000;
+}
+inline UInt4 scaleUpperHalf(UInt4 word, uint16_t fraction) {
+    const auto product = [](auto a, auto b) { return _mm_mulhi_epu16(__m128i(a), __m128i(b)); };
+    return UInt4::perRegister(product, word, UInt4(uint32_t{fraction} << 16));
+}
+
 // Conversions. They round in the current mode where they must.
 
 // From float or int32_t.

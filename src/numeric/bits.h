@@ -130,6 +130,16 @@ constexpr Like<uint32_t, V> topWord(V x) {
     }
 }
 
+// The float with these bits, or the double with this high word.
+template <std::floating_point T, class U>
+constexpr Like<T, U> fromTopWord(U top) {
+    if constexpr (sizeof(T) == 4) {
+        return fromBits(top);
+    } else {
+        return fromHighWord(top);
+    }
+}
+
 // Signs and fields
 
 template <class V>

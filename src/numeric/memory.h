@@ -136,4 +136,25 @@ const Row& gather(const std::array<Row, rows>& table, I index) {
     return table[static_cast<size_t>(index)];
 }
 
+// One of at most four values per lane, in one load per register. The table has a row for every
+// combination: the digits of a register's lanes, first lane lowest, are its number in base 4.
+template <class T, size_t rows>
+Vec<T, 4> gatherByDigits(const Table<T, rows, 16 / sizeof(T)>& table, UInt4 digits) {
+    // The multiplication lines the four digits up in the top byte.
+    constexpr uint64_t lineUp = (1ull << 56) | (1ull << 42) | (1ull << 28) | (1ull << 14);
+    const __m128i packed = _mm_packs_epi32(__m128i(digits.reg[0]), __m128i(digits.reg[0]));
+    const size_t number = (static_cast<uint64_t>(_mm_cvtsi128_si64(packed)) * lineUp) >> 56;
+    if constexpr (sizeof(T) == 4) {
+        return loadLanes<4>(table[number].data());
+    } else {
+        const auto pair = [&](size_t row) { return loadLanes<2>(table[row].data()).reg[0]; };
+        return {pair(number & 15), pair(number >> 4)};
+    }
+}
+
+template <class T, size_t rows, size_t columns>
+T gatherByDigits(const Table<T, rows, columns>& table, uint32_t digit) {
+    return table[digit][0];
+}
+
 }  // namespace qzm
