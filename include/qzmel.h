@@ -251,6 +251,30 @@ QZMEL_API StatusCode qzmsHypot_64f_A53(const double* src1, const double* src2, d
  * Cube roots
  * ---------------------------------------------------------------------------------------------- */
 
+/* The real cube root, negative for a negative argument. No warnings. */
+QZMEL_API StatusCode qzmsCbrt_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCbrt_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCbrt_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsCbrt_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCbrt_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsCbrt_64f_A53(const double* src, double* dst, int32_t len);
+
+/* 1 / cbrt(x). WarnSingularity for a zero, which gives the infinity of its sign. */
+QZMEL_API StatusCode qzmsInvCbrt_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvCbrt_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvCbrt_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvCbrt_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvCbrt_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsInvCbrt_64f_A53(const double* src, double* dst, int32_t len);
+
+/* |x|^(2/3), the square of the real cube root. No warnings. */
+QZMEL_API StatusCode qzmsPow2o3_32f_A11(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow2o3_32f_A21(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow2o3_32f_A24(const float* src, float* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow2o3_64f_A26(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow2o3_64f_A50(const double* src, double* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow2o3_64f_A53(const double* src, double* dst, int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Powers
  * ---------------------------------------------------------------------------------------------- */

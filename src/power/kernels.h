@@ -18,4 +18,11 @@ TwoSources<double> kernelPow_64f_A26, kernelPow_64f_A50, kernelPow_64f_A53;
 ScalarExponent<float> kernelPowx_32f_A11, kernelPowx_32f_A21, kernelPowx_32f_A24;
 ScalarExponent<double> kernelPowx_64f_A26, kernelPowx_64f_A50, kernelPowx_64f_A53;
 
+OneSource<float> kernelCbrt_32f_A11, kernelCbrt_32f_A21, kernelCbrt_32f_A24;
+OneSource<double> kernelCbrt_64f_A26A50, kernelCbrt_64f_A53;
+OneSource<float> kernelInvCbrt_32f_A11, kernelInvCbrt_32f_A21, kernelInvCbrt_32f_A24;
+OneSource<double> kernelInvCbrt_64f_A26A50, kernelInvCbrt_64f_A53;
+OneSource<float> kernelPow2o3_32f_A11, kernelPow2o3_32f_A21, kernelPow2o3_32f_A24;
+OneSource<double> kernelPow2o3_64f_A26, kernelPow2o3_64f_A50, kernelPow2o3_64f_A53;
+
 }  // namespace qzm
