@@ -525,9 +525,154 @@ QZMEL_API StatusCode qzmsArg_64fc_A53(const Complex64f* src, double* dst, int32_
  * Complex exponential, logarithms, square root and powers
  * ---------------------------------------------------------------------------------------------- */
 
+/* The principal common logarithm, with its cut along the negative real axis. Zero gives a real part
+ * of -infinity and no warning. The three levels give the same results. */
+QZMEL_API StatusCode qzmsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLog10_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* src1 raised to src2, as exp(src2 * ln(src1)), whose special values it has: 0 raised to 0 is a
+ * NaN. The error is small against the modulus of the result, not in each part, and on 64fc grows by
+ * about 1 ulp for every 1000 in |src2 * ln(src1)|. WarnOverflow for an infinite part in the result
+ * when all four argument parts are finite and nonzero. The three levels give the same results. */
+QZMEL_API StatusCode qzmsPow_32fc_A11(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_32fc_A21(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_64fc_A26(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_64fc_A50(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+
+/* Each element raised to the one exponent, as by Pow. */
+QZMEL_API StatusCode qzmsPowx_32fc_A11(const Complex32f* src, Complex32f exponent, Complex32f* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsPowx_32fc_A21(const Complex32f* src, Complex32f exponent, Complex32f* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsPowx_32fc_A24(const Complex32f* src, Complex32f exponent, Complex32f* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsPowx_64fc_A26(const Complex64f* src, Complex64f exponent, Complex64f* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsPowx_64fc_A50(const Complex64f* src, Complex64f exponent, Complex64f* dst,
+                                       int32_t len);
+QZMEL_API StatusCode qzmsPowx_64fc_A53(const Complex64f* src, Complex64f exponent, Complex64f* dst,
+                                       int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Complex trigonometric and hyperbolic functions and their inverses
  * ---------------------------------------------------------------------------------------------- */
+
+/* For each of these functions the three levels give the same results. On a branch cut, the sign of
+ * the zero part tells which side is meant. */
+
+/* The sine. WarnOverflow for an infinite part in the result when both parts of the argument are
+ * finite and nonzero. */
+QZMEL_API StatusCode qzmsSin_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSin_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The cosine. WarnOverflow as for Sin. */
+QZMEL_API StatusCode qzmsCos_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCos_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The tangent. */
+QZMEL_API StatusCode qzmsTan_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTan_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The hyperbolic sine. WarnOverflow as for Sin. */
+QZMEL_API StatusCode qzmsSinh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSinh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The hyperbolic cosine. WarnOverflow as for Sin. */
+QZMEL_API StatusCode qzmsCosh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsCosh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The hyperbolic tangent. */
+QZMEL_API StatusCode qzmsTanh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsTanh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The arc sine, with its real part in [-pi/2, pi/2] and cuts along the real axis outside [-1, 1].
+ * */
+QZMEL_API StatusCode qzmsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The arc cosine, with its real part in [0, pi] and cuts along the real axis outside [-1, 1]. */
+QZMEL_API StatusCode qzmsAcos_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The arc tangent, with its real part in [-pi/2, pi/2] and cuts along the imaginary axis outside
+ * [-i, i]. The poles i and -i give an infinite part and no warning. */
+QZMEL_API StatusCode qzmsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The inverse hyperbolic sine, with its imaginary part in [-pi/2, pi/2] and cuts along the
+ * imaginary axis outside [-i, i]. */
+QZMEL_API StatusCode qzmsAsinh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsinh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The inverse hyperbolic cosine, with a real part that is not negative, its imaginary part in [-pi,
+ * pi] and its cut along the real axis below 1. */
+QZMEL_API StatusCode qzmsAcosh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcosh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The inverse hyperbolic tangent, with its imaginary part in [-pi/2, pi/2] and cuts along the real
+ * axis outside [-1, 1]. The poles 1 and -1 give an infinite part and no warning. */
+QZMEL_API StatusCode qzmsAtanh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtanh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
 #ifdef __cplusplus
 }

@@ -21,9 +21,11 @@ struct Float80Bits {
     bool isNegative() const { return signAndExponent >> 15 != 0; }
 };
 
+// Field by field: a load wider than what the x87 unit has just stored would stall.
 inline Float80Bits bitsOf(Float80 x) {
     Float80Bits bits;
-    std::memcpy(&bits, &x, 10);
+    std::memcpy(&bits.significand, &x, 8);
+    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
     return bits;
 }
 

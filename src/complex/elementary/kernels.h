@@ -3,4 +3,18 @@
 
 #include "kernel/signatures.h"
 
-namespace qzm {}  // namespace qzm
+namespace qzm {
+
+// One kernel for all three levels.
+OneSource<Complex32f> kernelSin_32fc, kernelCos_32fc, kernelTan_32fc, kernelSinh_32fc,
+    kernelCosh_32fc, kernelTanh_32fc, kernelAsin_32fc, kernelAcos_32fc, kernelAtan_32fc,
+    kernelAsinh_32fc, kernelAcosh_32fc, kernelAtanh_32fc, kernelLog10_32fc;
+OneSource<Complex64f> kernelSin_64fc, kernelCos_64fc, kernelTan_64fc, kernelSinh_64fc,
+    kernelCosh_64fc, kernelTanh_64fc, kernelAsin_64fc, kernelAcos_64fc, kernelAtan_64fc,
+    kernelAsinh_64fc, kernelAcosh_64fc, kernelAtanh_64fc, kernelLog10_64fc;
+TwoSources<Complex32f> kernelPow_32fc;
+TwoSources<Complex64f> kernelPow_64fc;
+ScalarExponent<Complex32f> kernelPowx_32fc;
+ScalarExponent<Complex64f> kernelPowx_64fc;
+
+}  // namespace qzm

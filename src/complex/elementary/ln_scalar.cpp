@@ -13,9 +13,7 @@ Float80 errorOfSquare(Float80 x) {
 }
 
 // Near the unit circle x^2 + y^2 - 1 cancels, and the three rounding errors are put back.
-Float80 lnOfSquaredModulus(Float80 x, Float80 y) {
-    constexpr double nearBound = 0.03;
-
+Float80 lnOfSquaredModulus(Float80 x, Float80 y, double nearBound) {
     const Float80 sum = x * x + y * y;
     if (abs(sum - 1) > nearBound) return logExt(sum);
     const Float80 errors = (errorOfSquare(x) + errorOfSquare(y)) + twoSum(x * x, y * y).low;
@@ -24,10 +22,10 @@ Float80 lnOfSquaredModulus(Float80 x, Float80 y) {
 
 }  // namespace
 
-Complex<Float80> lnExtended(Complex<double> z) {
+Complex<Float80> lnExtended(Complex<double> z, double nearBound) {
     const Float80 angle = atan2Ext(z.im, z.re);
     if (!hasFiniteParts(z)) return {nonFiniteModulus(z), angle};
-    return {0.5L * lnOfSquaredModulus(z.re, z.im), angle};
+    return {0.5L * lnOfSquaredModulus(z.re, z.im, nearBound), angle};
 }
 
 Complex<double> lnScalar64fc(Complex<double> z) {

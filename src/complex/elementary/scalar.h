@@ -21,7 +21,8 @@ Outcome<Complex<double>> expScalarStatus64fc(Complex<double> z);
 
 // For the functions that go on from e^z or ln z, or come to it, without a rounding in between.
 Complex<double> expOfExtended(Complex<Float80> z);
-Complex<Float80> lnExtended(Complex<double> z);
+// Within `nearBound` of 1, |z|^2 is carried with its rounding errors.
+Complex<Float80> lnExtended(Complex<double> z, double nearBound = 0.03);
 
 // The x87 unit traps nothing here, so a caller that has unmasked underflow hears of it this way.
 template <class T>
