@@ -27,7 +27,7 @@ inline constexpr float moderateAngleBound32f = 10000;
 
 // The parts of pi / divisor, for a power of two.
 template <class T, size_t size>
-consteval std::array<T, size> dividedBy(std::array<T, size> parts, size_t divisor) {
+constexpr std::array<T, size> dividedBy(std::array<T, size> parts, size_t divisor) {
     for (T& part : parts) part /= static_cast<T>(divisor);
     return parts;
 }
