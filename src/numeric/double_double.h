@@ -56,4 +56,11 @@ TwoPart<V> splitByProduct(V x) {
     return {high, x - high};
 }
 
+// x = high + low, with a high of 16 to 18 bits: the difference of two rounded products.
+inline DoubleDouble splitShortHead(double x) {
+    constexpr double factor = 0x1.8p36;
+    const double high = x * (factor + 1) - x * factor;
+    return {high, x - high};
+}
+
 }  // namespace qzm

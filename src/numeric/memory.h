@@ -72,6 +72,15 @@ std::array<size_t, N> indices(Vec<I, N> index) {
     }
 }
 
+template <class T, size_t rows, size_t columns, class I, int N>
+std::array<const T*, N> rowAddresses(const Table<T, rows, columns>& table, Vec<I, N> index) {
+    const auto at = indices(index);
+    std::array<const T*, N> row;
+#pragma GCC unroll 4
+    for (int k = 0; k < N; ++k) row[k] = table[at[k]].data();
+    return row;
+}
+
 // Turns columns `first` and up of N rows into one vector per column, in the widest loads that fit.
 template <size_t first, class T, int N, size_t columns>
 void transpose(const std::array<const T*, size_t{N}>& row, std::array<Vec<T, N>, columns>& column) {
@@ -122,12 +131,8 @@ Vec<T, N> gather(const std::array<T, rows>& table, Vec<I, N> index) {
 // Of a table with columns, one vector per column: const auto [head, tail] = gather(table, j).
 template <class T, size_t rows, size_t columns, class I, int N>
 std::array<Vec<T, N>, columns> gather(const Table<T, rows, columns>& table, Vec<I, N> index) {
-    const auto at = detail::indices(index);
-    std::array<const T*, N> row;
-#pragma GCC unroll 4
-    for (int k = 0; k < N; ++k) row[k] = table[at[k]].data();
     std::array<Vec<T, N>, columns> column;
-    detail::transpose<0>(row, column);
+    detail::transpose<0>(detail::rowAddresses(table, index), column);
     return column;
 }
 
@@ -155,6 +160,27 @@ Vec<T, 4> gatherByDigits(const Table<T, rows, 16 / sizeof(T)>& table, UInt4 digi
 template <class T, size_t rows, size_t columns>
 T gatherByDigits(const Table<T, rows, columns>& table, uint32_t digit) {
     return table[digit][0];
+}
+
+// One row per lane, whose columns are loaded only when asked for.
+template <class T, int N, size_t columns>
+struct LaneRows {
+    std::array<const T*, N> row;
+
+    Vec<T, N> operator[](size_t column) const {
+        return Vec<T, N>::generate([&](int k) { return row[k][column]; });
+    }
+};
+
+// As gather, for the coefficients of a polynomial. Those of a long row would not all fit the
+// registers, so they stay in the table until horner() reaches them.
+template <class T, size_t rows, size_t columns, class Index>
+decltype(auto) coefficientsAt(const Table<T, rows, columns>& table, Index index) {
+    if constexpr (Scalar<Index> || columns * sizeof(T) <= 32) {
+        return gather(table, index);
+    } else {
+        return LaneRows<T, Index::width, columns>{detail::rowAddresses(table, index)};
+    }
 }
 
 }  // namespace qzm

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "numeric/memory.h"
+
 namespace qzm {
 
 // c[first] + x * (c[first + step] + x * (c[first + 2 * step] + ...)), to the end of the array.
@@ -15,6 +17,15 @@ V horner(V x, const std::array<C, size>& c) {
     } else {
         return horner<first + step, step>(x, c) * x + c[first];
     }
+}
+
+// The same for coefficients that are still in their table.
+template <size_t first = 0, class T, int N, size_t size>
+Vec<T, N> horner(Vec<T, N> x, const LaneRows<T, N, size>& c) {
+    Vec<T, N> sum = c[size - 1];
+#pragma GCC unroll 16
+    for (size_t k = size - 1; k > first; --k) sum = sum * x + c[k - 1];
+    return sum;
 }
 
 // (c[0] + c[1] * x) + x^2 * ((c[2] + c[3] * x) + x^2 * (...)): a chain half as long as Horner's.

@@ -3,7 +3,6 @@
 
 #include "kernel/drivers.h"
 #include "special/inverse_slices.h"
-#include "special/inverse_tail.h"
 #include "special/kernels.h"
 
 namespace qzm {
@@ -62,10 +61,11 @@ Outcome<double> erfInvScalar64f(double x) {
     return magnitudeBelow(x, 1.0) ? tinyErfInv(x) : outsideOpenInterval(x);
 }
 
-// The slices serve lowest <= |x| < 1.
+// The slices serve lowest <= |x| < 1; the bound is given by its encoding.
 template <class Slices, auto lowest, auto scalarRoutine>
 struct ErfInv {
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll, Rounding::Nearest};
+    static constexpr int width = 4;
 
     static auto inRange(auto x) { return magnitudeWithin(x, fromBits(lowest), 1); }
     static auto lanes(auto x) { return Slices::evaluate(FoldedAtZero(x)); }

@@ -17,6 +17,7 @@ struct Erfc {
     using T = std::remove_const_t<decltype(Method::zeroBound)>;
 
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
+    static constexpr int width = 4;
     static constexpr int blockSize = Method::blockSize;
 
     static auto inRange(auto x) { return x < Method::warningBound; }
@@ -90,8 +91,7 @@ struct MethodA11 : FloatBounds {
         const V scale = powerOfTwo(20 - k.bits) * 0x1p-20f;
         const V gaussian = horner(k.value * ln2<float> - square, expQuartic<float>) * scale;
 
-        const V t = a - 5.0f;
-        return reflected((oddTerms(t * t, fit) * t + evenTerms(t * t, fit)) * gaussian, sign);
+        return reflected(inTwoChains(a - 5.0f, fit) * gaussian, sign);
     }
 };
 
@@ -101,7 +101,8 @@ template <class Fit>
 struct MethodInDouble : FloatBounds {
     static constexpr int blockSize = 4;
     static constexpr bool quietsNaN = true;
-    // -3.83: from here down the result rounds to 2, here by less than the fits' error.
+    // -3.83: from here down the result rounds to 2. At the bound itself the fits are too
+    // coarse to tell.
     static constexpr float twoBound = -0x1.ea8f94p1f;
 
     template <class V>
@@ -118,14 +119,14 @@ struct MethodInDouble : FloatBounds {
 
 struct FitA21 {
     static auto at(auto a) {
-        return horner(toDouble(a), gather(erfcIntervalRowsA21, intervalRow<4>(a, 0x1p-6f)));
+        return horner(toDouble(a), coefficientsAt(erfcIntervalRowsA21, intervalRow<4>(a, 0x1p-6f)));
     }
 };
 
 struct FitA24 {
     static auto at(auto a) {
         const Quarter quarter(a);
-        return horner(toDouble(quarter.offset), gather(erfcIntervalRowsA24, quarter.row));
+        return horner(toDouble(quarter.offset), coefficientsAt(erfcIntervalRowsA24, quarter.row));
     }
 };
 
@@ -173,7 +174,7 @@ struct MethodA26A50 : DoubleBounds {
         const Gaussian gaussian(a);
         const V power = gather(twoPowTable128d, gaussian.j);
         const Quarter quarter(a);
-        const V fit = horner(quarter.offset, gather(erfcIntervalRowsA26A50, quarter.row));
+        const V fit = horner(quarter.offset, coefficientsAt(erfcIntervalRowsA26A50, quarter.row));
         const V unscaled = fit * (gaussian.excess * power + power);
         return reflected(unscaled * (gaussian.liftedScale * (1 / lift)), sign);
     }
@@ -188,7 +189,7 @@ struct MethodA53 : DoubleBounds {
     template <class V>
     static TwoPart<V> fitAt(V a) {
         const Quarter quarter(a);
-        const auto c = gather(erfcIntervalRowsA53, quarter.row);
+        const auto c = coefficientsAt(erfcIntervalRowsA53, quarter.row);
         const V c0Head = c[0], c1Head = c[1], c0Low = c[2], c1Low = c[3];
 
         const TwoPart<V> slopeSum =

@@ -45,6 +45,7 @@ Outcome<T> outsideSlices(T x, T end, T signAtZero, double (*tail)(double)) {
 template <class T, class Slices, int end>
 struct FromEnds {
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::FlagsOnly};
+    static constexpr int width = 4;
 
     static constexpr T centre = T{end} / 2;
     static constexpr T lowest = centre * std::numeric_limits<T>::epsilon() / 2;

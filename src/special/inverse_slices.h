@@ -38,7 +38,7 @@ struct PlainSlices {
     template <class Folded>
     static auto evaluate(const Folded& x) {
         const InverseSlice<sliceBits, decltype(x.w)> slice(x.w);
-        return horner(slice.offset, gather(rows, slice.row)) * x.d;
+        return horner(slice.offset, coefficientsAt(rows, slice.row)) * x.d;
     }
 };
 
@@ -64,7 +64,7 @@ struct SlicesA24 {
     template <class Folded>
     static Float4 evaluate(const Folded& x) {
         const InverseSlice<3, Float4> slice(x.w);
-        const auto c = gather(rows, slice.row);
+        const auto c = coefficientsAt(rows, slice.row);
         const Float4 c0Head = c[0], c1Head = c[1];
         const Float4 g = x.exactOffset(slice.offset), gHead = leadingBits<12>(slice.offset);
 
@@ -80,7 +80,7 @@ struct SlicesA53 {
     static auto evaluate(const Folded& x) {
         using V = decltype(x.w);
         const InverseSlice<2, V> slice(x.w);
-        const auto c = gather(rows, slice.row);
+        const auto c = coefficientsAt(rows, slice.row);
         const V c0Head = c[0], c1Head = c[1];
         const V g = x.exactOffset(slice.offset), gHead = leadingBits<26>(slice.offset);
 

@@ -5,6 +5,7 @@
 #include "special/inverse_tail.h"
 
 #include "numeric/arithmetic.h"
+#include "numeric/double_double.h"
 #include "numeric/polynomial.h"
 #include "special/inverse_tail_tables.h"
 
@@ -22,14 +23,14 @@ DoubleDouble minusLogarithm(double x, int doublings) {
     constexpr std::array lastTerms{-0x1.ffffffffe169dp-3, 0x1.999a24cdb6abcp-3,
                                    -0x1.5555f7bd1fcd4p-3};
 
+    // A subnormal is scaled up by its bits, since arithmetic might take it for 0.
     if (exponentField(x) == 0) {
         x = fromBits(bitsOf(x) | bitsOf(1.0)) - 1.0;
         doublings -= 1022;
     }
     const double exponent = static_cast<int>(exponentField(x)) - Format<double>::bias + doublings;
-    const uint64_t fraction = bitsOf(x) & Format<double>::fractionMask;
-    const DoubleDouble m = splitShortHead(fromBits(fraction | bitsOf(1.0)));
-    const auto [r, logHead, logTail] = tailLogTable[fraction >> 44];
+    const DoubleDouble m = splitShortHead(unitSignificand(x));
+    const auto [r, logHead, logTail] = tailLogTable[bitsOf(x) >> 44 & 255];
 
     const double zHigh = m.high * r - 1.0, zLow = m.low * r, z = zHigh + zLow, z2 = z * z;
     const double curvature = z2 * (horner(z, firstTerms) + z2 * horner(z, lastTerms));
