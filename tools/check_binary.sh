@@ -45,6 +45,6 @@ if extra=$(grep -vxE "$allowed|" <<<"$imported"); then fail "imports too much" "
 rejected=$($objdump -d --no-show-raw-insn --no-addresses -j .text "$library" |
     sed -n '/^<_*[CD]TOR_LIST__>/,/^$/d; s/^\t//p' | sed 's/ *#.*//' |
     grep -vE '^(j[a-z]+|call|notrack|endbr64|\.\.\.)( |$)|nop|^rex.* jmp' | sort -u |
-    as --64 -march=generic64+sse3 -o /dev/null 2>&1) || fail "goes beyond SSE3" "$rejected"
+    as --64 -march=nocona -o /dev/null 2>&1) || fail "goes beyond SSE3" "$rejected"
 
 echo "$library: $(wc -l <<<"$exported") exports, imports and instructions as promised"
