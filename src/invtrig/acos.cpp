@@ -78,7 +78,7 @@ struct Method32fA21 {
 struct Method32fA24 : Method32fA21 {
     // Factors of 11 bits keep the leading products with the seed exact.
     static SeededRoot<V> root(V w) {
-        const V y = rootSeed(w);
+        const V y = shortRootSeed(w);
         const auto [high, low] = splitByMask<11>(w + w);
         const TwoPart<V> estimate{high * y, low * y};
         const auto [head, middle] = splitByMask<11>(estimate.high);

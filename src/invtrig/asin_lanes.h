@@ -57,6 +57,13 @@ V rootSeed(V w) {
     return convertTo<LaneOf<V>>(rsqrtEstimate(convertTo<float>(w)));
 }
 
+// The high levels need exact products with the seed, so it must have no more than the usual 13
+// bits. An emulator's estimate may be a whole float.
+template <class V>
+V shortRootSeed(V w) {
+    return convertTo<LaneOf<V>>(leadingBits<13>(rsqrtEstimate(convertTo<float>(w))));
+}
+
 template <class V, class Series>
 SeededRoot<V> seededRoot(V w, const Series& series) {
     const V y = rootSeed(w), estimate = (w + w) * y;
@@ -121,9 +128,9 @@ struct AsinMethod64fA50 {
 struct AsinMethod64fA53 {
     using V = Double4;
 
-    // The seed is a float, so its product with 27 bits of 2 w is exact.
+    // The product of 27 bits of 2 w and the seed's square is exact.
     static SeededRoot<V> root(V w) {
-        const V y = rootSeed(w);
+        const V y = shortRootSeed(w);
         const auto [high, low] = splitByMask<27>(w + w);
         const TwoPart<V> estimate{high * y, low * y};
         const V e = (y * estimate.high - 2.0) + y * estimate.low;
