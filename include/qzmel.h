@@ -322,7 +322,8 @@ QZMEL_API StatusCode qzmsCos_64f_A26(const double* src, double* dst, int32_t len
 QZMEL_API StatusCode qzmsCos_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsCos_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The tangent. WarnDomain for an infinity. No result is infinite, however near a pole. */
+/* The tangent. WarnDomain for an infinity. No result is infinite, however near a pole. At A53 a
+ * result near 1 or -1 may very rarely be just over 1 ulp off. */
 QZMEL_API StatusCode qzmsTan_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32f_A24(const float* src, float* dst, int32_t len);

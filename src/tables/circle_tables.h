@@ -7,7 +7,7 @@
 namespace qzm {
 
 // Row j, for a = j pi/32: {cosRest, sinHi, sinLo, cosPow} with sin a = sinHi + sinLo and cos a =
-// cosPow + cosRest. cosPow is the nearest power of two, or zero; sinLo is rounded to 24 bits. Zeros
+// cosPow + cosRest. cosPow is zero or the nearest power of two; sinLo is rounded to 24 bits. Zeros
 // other than cosRest are negative, so that adding one keeps the sign of a zero.
 alignas(16) inline constexpr Table<double, 64, 4> sinCosTablePi32{{
     {0.0, -0.0, -0.0, 0x1p0},
@@ -77,7 +77,7 @@ alignas(16) inline constexpr Table<double, 64, 4> sinCosTablePi32{{
 }};
 
 // Row j, for a = j pi/64: {cosRest, sinHi, sinLo, cosPow} with sin a = sinHi + sinLo and cos a =
-// cosPow + cosRest. cosPow is the nearest power of two, or zero; sinLo is rounded to 24 bits.
+// cosPow + cosRest. cosPow is zero or the nearest power of two; sinLo is rounded to 24 bits.
 alignas(16) inline constexpr Table<double, 128, 4> sinCosTablePi64{{
     {0.0, 0.0, 0.0, 0x1p0},
     {-0x1.3bc390d250439p-10, 0x1.91f65f10dd814p-5, -0x1.912bdp-61, 0x1p0},
@@ -210,7 +210,7 @@ alignas(16) inline constexpr Table<double, 128, 4> sinCosTablePi64{{
 }};
 
 // Row j, for a = 2 pi j/256: {cosRest, sinHi, sinLo, cosPow} with sin a = sinHi + sinLo and cos a =
-// cosPow + cosRest. cosPow is the nearest power of two on a logarithmic scale, or zero.
+// cosPow + cosRest. cosPow is zero or the nearest power of two on a logarithmic scale.
 alignas(16) inline constexpr Table<float, 256, 4> turnTable256{{
     {0.0f, 0.0f, 0.0f, 0x1p0f},
     {-0x1.3bcfbep-12f, 0x1.92156p-6f, -0x1.0b933p-31f, 0x1p0f},
@@ -471,7 +471,7 @@ alignas(16) inline constexpr Table<float, 256, 4> turnTable256{{
 }};
 
 // Row j, for a = 2 pi j/512: {cosRest, sinHi, sinLo, cosPow} with sin a = sinHi + sinLo and cos a =
-// cosPow + cosRest. cosPow is the nearest power of two, or zero; sinLo is truncated to 24 bits.
+// cosPow + cosRest. cosPow is zero or the nearest power of two; sinLo is truncated to 24 bits.
 alignas(16) inline constexpr Table<double, 512, 4> turnTable512{{
     {0.0, 0.0, 0.0, 0x1p0},
     {-0x1.3bd2c8da49511p-14, 0x1.921d1fcdec784p-7, 0x1.9878eap-61, 0x1p0},

@@ -35,19 +35,13 @@ const std::vector<Sampler> angles32f{
     eitherSign(around({0x1p-20, 4000, 10000, 12800, 0x1p17, 0x1p23, 0x1p30}))};
 
 const std::vector<Sampler> angles64f{
-    anyFinite(),
-    uniform(-65536, 65536),
-    uniform(-90112, 90112),
-    uniform(-128000, 128000),
-    uniform(-8388600, 8388600),
-    uniform(-0x1p24, 0x1p24),
-    eitherSign(anyBetween(0x1p-1074, 0x1p-30)),
-    eitherSign(anyBetween(0x1p-30, 4)),
-    eitherSign(anyBetween(0x1p-24, 0x1p60)),
-    besideQuarterTurns(65536),
-    besideQuarterTurns(0x1p23),
-    besideQuarterTurns(0x1p33),
-    eitherSign(around({65536, 65568})),
+    anyFinite(), uniform(-65536, 65536), uniform(-90112, 90112), uniform(-128000, 128000),
+    uniform(-8388600, 8388600), uniform(-0x1p24, 0x1p24),
+    eitherSign(anyBetween(0x1p-1074, 0x1p-30)), eitherSign(anyBetween(0x1p-30, 4)),
+    eitherSign(anyBetween(0x1p-24, 0x1p60)), besideQuarterTurns(65536), besideQuarterTurns(0x1p23),
+    besideQuarterTurns(0x1p33), eitherSign(around({65536, 65568})),
+    // The worst cases found for Tan at A53, and for Tan at A26 and the element routine of SinCos.
+    eitherSign(around({0x1.bb0e7d92c6beep15})), eitherSign(around({0x1.65a1dd290660fp16})),
     eitherSign(around({0x1p-252, 0x1p-20, 12800, 90112, 128000, 0x1p17, 0x1p23, 0x1p24, 0x1p30}))};
 
 Function ofFloats(std::vector<Export> levels) {
@@ -57,38 +51,42 @@ Function ofDoubles(std::vector<Export> levels) {
     return {"trig", uniform(-100, 100), angles64f, levels};
 }
 
+const Exception besideOne{
+    "the result's magnitude is between 0.8 and 1.2",
+    [](const Point& x) { return std::abs(std::abs(std::tan(x[0])) - 1) < 0.2; }, 1.05};
+
 const Function functions[]{
-    ofFloats({{EXPORT(Sin_32f_A11), byPointers | ByBlock, 1.6e-4},
-              {EXPORT(Sin_32f_A21), byPointers | ByBlock, 2.6},
-              {EXPORT(Sin_32f_A24), byPointers | ByBlock, 0.83}}),
-    ofFloats({{EXPORT(Cos_32f_A11), byLength | ByBlock, 1.6e-4},
-              {EXPORT(Cos_32f_A21), byLength | ByBlock, 2.6},
-              {EXPORT(Cos_32f_A24), byPointers | ByBlock, 0.83}}),
-    ofFloats({{EXPORT(Tan_32f_A11), byPointers | ByBlock, 9e-5},
-              {EXPORT(Tan_32f_A21), byPointers | ByBlock, 4.2},
-              {EXPORT(Tan_32f_A24), byPointers | ByBlock, 0.96}}),
-    ofFloats({{EXPORT(SinCos_32f_A11), byPointers | ByBlock, 9e-5},
-              {EXPORT(SinCos_32f_A21), byPointers | ByBlock, 3.0},
-              {EXPORT(SinCos_32f_A24), byPointers | ByBlock, 0.58}}),
-    ofFloats({{EXPORT(CIS_32fc_A11), byLength | ByBlock, 1.6e-4},
-              {EXPORT(CIS_32fc_A21), byLength | ByBlock, 2.6},
-              {EXPORT(CIS_32fc_A24), byPointers | ByBlock, 0.58}}),
+    ofFloats({{EXPORT(Sin_32f_A11), byPointers | ByBlock, 1.55e-4},
+              {EXPORT(Sin_32f_A21), byPointers | ByBlock, 2.5},
+              {EXPORT(Sin_32f_A24), byPointers | ByBlock, 0.81}}),
+    ofFloats({{EXPORT(Cos_32f_A11), byLength | ByBlock, 1.45e-4},
+              {EXPORT(Cos_32f_A21), byLength | ByBlock, 2.5},
+              {EXPORT(Cos_32f_A24), byPointers | ByBlock, 0.81}}),
+    ofFloats({{EXPORT(Tan_32f_A11), byPointers | ByBlock, 8.2e-5},
+              {EXPORT(Tan_32f_A21), byPointers | ByBlock, 4.0},
+              {EXPORT(Tan_32f_A24), byPointers | ByBlock, 0.95}}),
+    ofFloats({{EXPORT(SinCos_32f_A11), byPointers | ByBlock, 8.2e-5},
+              {EXPORT(SinCos_32f_A21), byPointers | ByBlock, 2.9},
+              {EXPORT(SinCos_32f_A24), byPointers | ByBlock, 0.57}}),
+    ofFloats({{EXPORT(CIS_32fc_A11), byLength | ByBlock, 1.45e-4},
+              {EXPORT(CIS_32fc_A21), byLength | ByBlock, 2.5},
+              {EXPORT(CIS_32fc_A24), byPointers | ByBlock, 0.57}}),
 
     ofDoubles({{EXPORT(Sin_64f_A26), byLength, 6.2e-9},
                {EXPORT(Sin_64f_A50), byLength | ByBlock, 4.0},
-               {EXPORT(Sin_64f_A53), byLength | ByBlock, 0.52}}),
+               {EXPORT(Sin_64f_A53), byLength | ByBlock, 0.51}}),
     ofDoubles({{EXPORT(Cos_64f_A26), byLength, 6.2e-9},
                {EXPORT(Cos_64f_A50), byLength | ByBlock, 4.0},
-               {EXPORT(Cos_64f_A53), byLength | ByBlock, 0.52}}),
+               {EXPORT(Cos_64f_A53), byLength | ByBlock, 0.51}}),
     ofDoubles({{EXPORT(Tan_64f_A26), byPointers | ByBlock, 8.1e-11},
                {EXPORT(Tan_64f_A50), byPointers | ByBlock, 4.6},
-               {EXPORT(Tan_64f_A53), byLength | X87Extended | ByBlock, 1.05}}),
+               {EXPORT(Tan_64f_A53), byLength | X87Extended | ByBlock, 0.92, {besideOne}}}),
     ofDoubles({{EXPORT(SinCos_64f_A26), LengthFirst | FlagsOnly | Nearest | ByBlock, 3.7e-11},
-               {EXPORT(SinCos_64f_A50), byPointers | ByBlock, 2.7},
-               {EXPORT(SinCos_64f_A53), byPointers | ByBlock, 0.56}}),
+               {EXPORT(SinCos_64f_A50), byPointers | ByBlock, 2.9},
+               {EXPORT(SinCos_64f_A53), byPointers | ByBlock, 0.61}}),
     ofDoubles({{EXPORT(CIS_64fc_A26), byLength, 6.2e-9},
                {EXPORT(CIS_64fc_A50), byLength | ByBlock, 4.0},
-               {EXPORT(CIS_64fc_A53), byPointers | ByBlock, 0.56}}),
+               {EXPORT(CIS_64fc_A53), byPointers | ByBlock, 0.61}}),
 };
 
 // Of all doubles the nearest to a multiple of pi/2, and the nearest on every fast path.

@@ -31,23 +31,23 @@ def with_negative_zeros(row):
 
 def layout(angle):
     return f"""Row j, for a = {angle}: {{cosRest, sinHi, sinLo, cosPow}} with sin a = sinHi + sinLo
-    and cos a = cosPow + cosRest."""
+    and cos a = cosPow + cosRest. cosPow is zero or the nearest power of two"""
 
 
 write_header(
     "tables/circle_tables.h",
     table("sinCosTablePi32", "double",
-          layout("j pi/32") + """ cosPow is the nearest power of two, or zero; sinLo is rounded to 24
-          bits. Zeros other than cosRest are negative, so that adding one keeps the sign of a zero.""",
+          f"""{layout("j pi/32")}; sinLo is rounded to 24 bits. Zeros other than cosRest are
+          negative, so that adding one keeps the sign of a zero.""",
           map(with_negative_zeros, rows(64))),
     table("sinCosTablePi64", "double",
-          layout("j pi/64") + " cosPow is the nearest power of two, or zero; sinLo is rounded to 24 bits.",
+          f"{layout('j pi/64')}; sinLo is rounded to 24 bits.",
           rows(128)),
     table("turnTable256", "float",
-          layout("2 pi j/256") + " cosPow is the nearest power of two on a logarithmic scale, or zero.",
+          f"{layout('2 pi j/256')} on a logarithmic scale.",
           rows(256, to_element=to_float, power_near=nearest_power_by_ratio)),
     table("turnTable512", "double",
-          layout("2 pi j/512") + " cosPow is the nearest power of two, or zero; sinLo is truncated to 24 bits.",
+          f"{layout('2 pi j/512')}; sinLo is truncated to 24 bits.",
           rows(512, shorten=truncated)),
 )
 

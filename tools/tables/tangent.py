@@ -7,8 +7,8 @@ from tablegen import rounded, table, to_double, write_header
 DEGREE = 15
 POLE = 16
 
-# These values are part of the method, though they are not quite the nearest doubles: the tails of c0
-# in rows 1 to 7, and a few of the highest coefficients, by row and order.
+# These values are part of the method, though they are not quite the nearest doubles: the tails of
+# c0 in rows 1 to 7, and a few of the highest coefficients, by row and order.
 C0_TAILS = {1: 5.310067104990916e-18, 2: 8.391794251189776e-19, 3: -1.2766990894767704e-17,
             4: 1.4349369603776825e-17, 5: -5.262646945055753e-17, 6: 4.1042270147086926e-17,
             7: -2.2923147680006748e-17}
@@ -50,8 +50,8 @@ def row(j):
 write_header(
     "trig/tan_scalar_tables.h",
     table("tanIntervalTable", "double",
-          """Row j: the Taylor coefficients about j pi/32, as {c0 head, c0 tail, c1 head, c1 tail, c2,
-          ..., c15}. Rows 9 to 23 expand tan x + 1 / (x - pi/2), with c0's head rounded to 40 bits and
-          no head of c1. The others expand tan x, and the head of c1 is 1 or 2.""",
+          """Row j: the Taylor coefficients about j pi/32, as {c0 head, c0 tail, c1 head, c1 tail,
+          c2, ..., c15}. Rows 9 to 23 expand tan x + 1 / (x - pi/2), with c0's head rounded to 40
+          bits and no head of c1. The others expand tan x, and the head of c1 is 1 or 2.""",
           map(row, range(32))),
 )
