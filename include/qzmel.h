@@ -526,6 +526,15 @@ QZMEL_API StatusCode qzmsArg_64fc_A53(const Complex64f* src, double* dst, int32_
  * Complex exponential, logarithms, square root and powers
  * ---------------------------------------------------------------------------------------------- */
 
+/* e^src. WarnOverflow where a part of the result is infinite and both parts of the argument are
+ * finite and nonzero. Underflow raises no warning. */
+QZMEL_API StatusCode qzmsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
 /* The principal common logarithm, with its cut along the negative real axis. Zero gives a real part
  * of -infinity and no warning. The three levels give the same results. */
 QZMEL_API StatusCode qzmsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);

@@ -1,6 +1,7 @@
 // e^x on floats. Every level splits off a power of two and approximates the rest; the bits of the
 // shifted product give table index and exponent, so no conversion to an integer is needed.
 
+#include "explog/exp_reduction.h"
 #include "explog/kernels.h"
 #include "kernel/drivers.h"
 #include "numeric/constants.h"
@@ -53,26 +54,6 @@ struct Exp32fA11 {
     }
 };
 
-// x = (128 k + j) * ln 2 / 128 + r, so e^x = 2^k * 2^(j/128) * e^r with |r| <= ln 2 / 256.
-template <class V>
-struct Reduced {
-    // The low bits of k, in two's complement; the upper ones are the shifter's.
-    BitsOf<V> k, j;
-    V r;
-
-    explicit Reduced(V x) {
-        // 1.375 * 2^23 leaves the nine bits above j to k alone.
-        constexpr float shifter = 0x1.6p23f;
-        // ln 2 / 128; the high part is short enough for n * high to be exact.
-        constexpr float stepHigh = 0x1.63p-8f, stepLow = -0x1.bd0106p-20f;
-
-        const auto n = roundByShifter(x * (128 * log2e<float>), shifter);
-        k = n.bits >> 7;
-        j = n.bits & 127;
-        r = (x - n.value * stepHigh) - n.value * stepLow;
-    }
-};
-
 // A subnormal e^x: 2^n * 2^f in double, rounded once.
 float subnormalExp(float x) {
     constexpr std::array exp2OfFraction{
@@ -98,7 +79,7 @@ Outcome<float> expLane32f(float x) {
     if (x < 0.0f) return {subnormalExp(x), WarnUnderflow};
 
     // k may be 128 here, and 2^128 is no float.
-    Reduced reduced(x);
+    ExpReduced32f reduced(x);
     reduced.k -= 1;
     return Kernel::rebuild(reduced) * 2.0f;
 }
@@ -115,29 +96,21 @@ struct Exp32fA21 : TableDriven {
     static constexpr float zeroBound = -0x1.9fe36ap6f;  // -103.97: half the least subnormal
 
     template <class V>
-    static V rebuild(const Reduced<V>& x) {
+    static V rebuild(const ExpReduced32f<V>& x) {
         const V scale = fromBits(bitsOf(powerOfTwo(x.k)) | gather(exp2MantTable32f, x.j));
         return scale * horner(x.r, std::array{1.0f, 1.0f, 0.5f});
     }
 
-    static auto lanes(auto x) { return rebuild(Reduced(x)); }
+    static auto lanes(auto x) { return rebuild(ExpReduced32f(x)); }
     static Outcome<float> element(float x) { return expLane32f<Exp32fA21>(x); }
 };
 
-// 2^(j/128) = head * (1 + excess). The excess joins e^r - 1, so only the last sum rounds
-// noticeably.
 struct Exp32fA24 : TableDriven {
     static constexpr int blockSize = 16;
     static constexpr float zeroBound = -0x1.9d1da2p6f;  // -103.28: the least subnormal
 
-    template <class V>
-    static V rebuild(const Reduced<V>& x) {
-        const auto [head, excess] = gather(exp2HiLoTable32f, x.j);
-        const V correction = (x.r * x.r) * 0.5f + (excess + x.r);
-        return (correction * head + head) * powerOfTwo(x.k);
-    }
-
-    static auto lanes(auto x) { return rebuild(Reduced(x)); }
+    static auto rebuild(const auto& x) { return expByHeadAndExcess(x); }
+    static auto lanes(auto x) { return rebuild(ExpReduced32f(x)); }
     static Outcome<float> element(float x) { return expLane32f<Exp32fA24>(x); }
 };
 

@@ -2,6 +2,7 @@
 // P = 2^k * 2^(j/N) gives e^x - 1 = (P - 1) + P * (e^r - 1). Near zero P is 1, so nothing cancels.
 // The levels differ in how much of P and of the sum's rounding errors they carry.
 
+#include "explog/exp_reduction.h"
 #include "explog/expm1_tables.h"
 #include "explog/kernels.h"
 #include "kernel/drivers.h"
@@ -14,30 +15,23 @@ namespace {
 
 // Large arguments, where the 1 no longer counts
 
-// ln 2 / 64; the high part is short enough for n * high to be exact.
-constexpr DoubleDouble largeStep{0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
-
 // 2^(n/64) * e^r
 double largePower(uint64_t n, double r) {
-    // (e^r - 1 - r) / r^2
-    constexpr std::array higherTerms{0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
-                                     0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
-
     const auto [head, excess] = gather(twoPowTable64d, n & 63);
-    const double q = (horner(r, higherTerms) * r) * r + r;
+    const double q = (horner(r, expHigherTerms64f) * r) * r + r;
     // The exponent may be 1024, and 2^1024 is no double.
     return (((q + excess) * head + head) * powerOfTwo((n >> 6) - 1)) * 2.0;
 }
 
 float expm1Scalar32f(float x) {
     const auto n = roundByShifter(toDouble(x) * (64 * log2e<double>));
-    const double r = (toDouble(x) - n.value * largeStep.low) - n.value * largeStep.high;
+    const double r = (toDouble(x) - n.value * ln2Over64.low) - n.value * ln2Over64.high;
     return toFloat(largePower(n.bits, r));
 }
 
 double expm1Scalar64f(double x) {
     const auto n = roundByShifter(x * (64 * log2e<double>));
-    return largePower(n.bits, (x - n.value * largeStep.high) - n.value * largeStep.low);
+    return largePower(n.bits, (x - n.value * ln2Over64.high) - n.value * ln2Over64.low);
 }
 
 // 2^n * e^r without a table. n may be 128, so it goes straight into the exponent field.

@@ -10,6 +10,7 @@
 #include "hyperbolic/sinh_cosh_tables.h"
 #include "kernel/drivers.h"
 #include "numeric/constants.h"
+#include "tables/exp2_tables.h"
 
 namespace qzm::hyperbolic {
 
@@ -133,7 +134,7 @@ T halfExp(T a) {
                                      0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
 
     const auto [n, r] = NearestNode<double>(a, spacing);
-    const auto [head, tail] = gather(exp2Table64, n & 63);
+    const auto [head, tail] = gather(twoPowAbsTable64d, n & 63);
     const double q = (horner(r, higherTerms) * r) * r + r;
     return static_cast<T>(halfOfScaled(head, tail, q * head, n >> 6));
 }

@@ -13,8 +13,6 @@ namespace {
 // sin r / r and cos r, in powers of r^2.
 constexpr std::array sineA11{1.0f, -0x1.554428p-3f, 0x1.0b7e92p-7f};
 constexpr std::array cosineA11{1.0f, -0x1.ffc13cp-2f, 0x1.4b6f86p-5f};
-constexpr std::array sineA21{1.0f, -0x1.555546p-3f, 0x1.11073ap-7f, -0x1.9943ep-13f};
-constexpr std::array cosineA21{1.0f, -0.5f, 0x1.55554ap-5f, -0x1.6c0c34p-10f, 0x1.99eb9cp-16f};
 
 template <const auto& piParts, const auto& sine, const auto& cosine>
 struct InFloats {
@@ -43,8 +41,8 @@ StatusCode kernelSinCos_32f_A11(const float* src, float* dst1, float* dst2, int3
 }
 
 StatusCode kernelSinCos_32f_A21(const float* src, float* dst1, float* dst2, int32_t len) {
-    return redoBlocks<SinCos32f<InFloats<piFourParts32f, sineA21, cosineA21>>>(src, dst1, dst2,
-                                                                               len);
+    return redoBlocks<SinCos32f<InFloats<piFourParts32f, quarterSine32fA21, quarterCosine32fA21>>>(
+        src, dst1, dst2, len);
 }
 
 StatusCode kernelSinCos_32f_A24(const float* src, float* dst1, float* dst2, int32_t len) {

@@ -38,4 +38,7 @@ write_header(
     table("twoPowTable64d", "double",
           "Row j: {head, excess} with 2^(j/64) = head * (1 + excess), both rounded to doubles.",
           ((to_double(power), to_double(power / to_double(power) - 1)) for power in powers(64))),
+    table("twoPowAbsTable64d", "double",
+          "Row j: {head, tail} with 2^(j/64) = head + tail, both rounded to doubles.",
+          ((to_double(power), to_double(power - to_double(power))) for power in powers(64))),
 )

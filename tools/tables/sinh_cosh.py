@@ -47,9 +47,6 @@ def head_and_tail(value):
 
 write_header(
     "hyperbolic/sinh_cosh_tables.h",
-    table("exp2Table64", "double",
-          "Row j: {head, tail} with 2^(j/64) = head + tail, each rounded to a double.",
-          (head_and_tail(power(j, 64)) for j in range(64))),
     table("sinhNodeTable32f", "float",
           """Row j: the cubic a + b r + c r^2 + d r^3 for |r| <= ln 2 / 32 around t = j ln 2 / 16.
           Below row 32 it approximates sinh(t + r) - (t + r), from there on sinh(t + r) - 2 c.""",

@@ -5,6 +5,9 @@
 
 namespace qzm {
 
+OneSource<Complex32f> kernelExp_32fc_A11A21, kernelExp_32fc_A24;
+OneSource<Complex64f> kernelExp_64fc_A26A50, kernelExp_64fc_A53;
+
 // One kernel for all three levels.
 OneSource<Complex32f> kernelSin_32fc, kernelCos_32fc, kernelTan_32fc, kernelSinh_32fc,
     kernelCosh_32fc, kernelTanh_32fc, kernelAsin_32fc, kernelAcos_32fc, kernelAtan_32fc,
