@@ -21,11 +21,14 @@ struct Float80Bits {
     bool isNegative() const { return signAndExponent >> 15 != 0; }
 };
 
-// Field by field: a load wider than what the x87 unit has just stored would stall.
-inline Float80Bits bitsOf(Float80 x) {
+// The exponent is read as 16 bits, which the compiler would not do by itself: a load wider than
+// what the x87 unit has just stored stalls.
+inline Float80Bits bitsOf(const Float80& x) {
     Float80Bits bits;
     std::memcpy(&bits.significand, &x, 8);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    uint32_t top;
+    asm("movzwl 8(%1), %0" : "=r"(top) : "r"(&x), "m"(x));
+    bits.signAndExponent = static_cast<uint16_t>(top);
     return bits;
 }
 
@@ -45,6 +48,7 @@ inline Float80 selectWithoutBranch(bool condition, Float80 ifTrue, Float80 ifFal
 
 inline bool isNaN(Float80 x) { return x != x; }
 inline bool isFinite(Float80 x) { return bitsOf(x).exponentField() != 0x7FFF; }
+inline bool isPositiveNormal(Float80 x) { return bitsOf(x).signAndExponent - 1u < 0x7FFE; }
 // The sign bit: true for -0 too.
 inline bool isNegative(Float80 x) { return bitsOf(x).isNegative(); }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "numeric/memory.h"
 
@@ -35,6 +37,21 @@ V hornerInPairs(V x, const std::array<C, size>& c) {
         return horner<first>(x, c);
     } else {
         return hornerInPairs<first + 2>(x, c) * (x * x) + (x * c[first + 1] + c[first]);
+    }
+}
+
+// Estrin's scheme: the lower terms plus a power of x times the upper ones, each half in the same
+// way. The chain grows only with the logarithm of the degree.
+template <size_t first = 0, size_t limit = SIZE_MAX, class V, class C, size_t size>
+V estrin(V x, const std::array<C, size>& c) {
+    constexpr size_t count = limit < size - first ? limit : size - first;
+    if constexpr (count == 1) {
+        return V(c[first]);
+    } else {
+        constexpr size_t half = std::bit_floor(count - 1);
+        V power = x;
+        for (size_t degree = 1; degree < half; degree *= 2) power = power * power;
+        return estrin<first + half, count - half>(x, c) * power + estrin<first, half>(x, c);
     }
 }
 

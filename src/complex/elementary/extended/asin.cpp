@@ -34,8 +34,8 @@ constexpr SplitSeries<18> longSeries{
      0x1.db409a12cbd665a8p-9L, 0x1.b36fb1274490ae98p-7L, -0x1.2b87299636fc74c4p-6L,
      0x1.95ae7c45e051e23cp-5L, -0x1.b4c5f776b4586894p-5L, 0x1.4e135756b82a88b6p-5L}};
 
-TwoPartExt asinBySeries(TwoPartExt x) {
-    return abs(sumOf(x)) < 0.25L ? oddSplitSeries(x, shortSeries) : oddSplitSeries(x, longSeries);
+TwoPartExt asinBySeries(SplitExt x) {
+    return abs(x.whole) < 0.25L ? oddSplitSeries(x, shortSeries) : oddSplitSeries(x, longSeries);
 }
 
 // asin x for |x| < 1/2.
@@ -47,7 +47,7 @@ TwoPartExt asinOfSmall(Float80 x) {
 // acos x for x >= 1/2.
 TwoPartExt acosOfLarge(Float80 x) {
     if (x >= 1) return {x == 1 ? 0 : invalidExt, 0};
-    const TwoPartExt half = asinBySeries(sqrtInParts({(1 - x) * 0.5L, 0}));
+    const TwoPartExt half = asinBySeries(sqrtInParts(unsplit((1 - x) * 0.5L)));
     return {2 * half.high, 2 * half.low};
 }
 
@@ -58,12 +58,12 @@ Float80 rightAnglesMinus(int count, TwoPartExt angle) {
 
 }  // namespace
 
-Float80 asinExt(Float80 x) {
+[[gnu::flatten]] Float80 asinExt(Float80 x) {
     if (abs(x) < 0.5L) return sumOf(asinOfSmall(x));
     return rightAnglesMinus(1, acosOfLarge(abs(x))) * minusOneIf(isNegative(x));
 }
 
-Float80 acosExt(Float80 x) {
+[[gnu::flatten]] Float80 acosExt(Float80 x) {
     if (abs(x) < 0.5L) return rightAnglesMinus(1, asinOfSmall(x));
     const TwoPartExt acute = acosOfLarge(abs(x));
     return x > 0 ? sumOf(acute) : rightAnglesMinus(2, acute);

@@ -26,27 +26,27 @@ Float80 tableAnglePlus(int row, TwoPartExt offset) {
 
 struct ReducedRatio {
     int j;
-    TwoPartExt u;
+    SplitExt u;
 };
 
 ReducedRatio reduceRatio(Float80 lesser, Float80 greater) {
     const int gap = exponentOf(greater) - exponentOf(lesser);
-    if (gap > 75) return {0, {lesser / greater, 0}};
-    if (gap > 12) return {0, quotientInParts({lesser, 0}, splitExt<32>(greater))};
+    if (gap > 75) return {0, unsplit(lesser / greater)};
+    if (gap > 12) return {0, quotientInParts(unsplit(lesser), splitExt<32>(greater))};
 
-    const IntegerExt j = nearestIntegerExt(128 * lesser / greater);
-    const Float80 g = j.value / 128;
-    const TwoPartExt a = splitExt<16>(lesser), b = splitExt<16>(greater);
-    return {j.number, quotientInParts({a.high - g * b.high, a.low - g * b.low},
-                                      {b.high + g * a.high, b.low + g * a.low})};
+    const auto [g, j] = nearestMultiple(lesser / greater, 1.0L / 128);
+    const SplitExt a = splitExt<16>(lesser), b = splitExt<16>(greater);
+    return {j, quotientInParts(joined(a.high - g * b.high, a.low - g * b.low),
+                               {b.high + g * a.high, b.low + g * a.low, greater + g * lesser})};
 }
 
 // The angle of the point (x, y), or of (-x, y) if `mirrored`, for positive finite coordinates.
 Float80 upperAngle(Float80 y, Float80 x, bool mirrored) {
     const bool steep = y >= x;
-    const auto [j, u] = reduceRatio(steep ? x : y, steep ? y : x);
-    const Float80 whole = sumOf(u), square = whole * whole;
-    const Float80 small = u.low + (whole * square) * horner(square, fourTerms);
+    const auto [j, u] =
+        reduceRatio(selectWithoutBranch(steep, x, y), selectWithoutBranch(steep, y, x));
+    const Float80 square = u.whole * u.whole;
+    const Float80 small = u.low + (u.whole * square) * estrin(square, fourTerms);
 
     // The angle is measured from the nearest axis, forward or backward.
     const int axis = steep ? rightAngle : mirrored * straightAngle;
@@ -56,7 +56,7 @@ Float80 upperAngle(Float80 y, Float80 x, bool mirrored) {
 }
 
 // The same for any coordinates but NaNs.
-Float80 anyUpperAngle(Float80 y, Float80 x, bool mirrored) {
+[[gnu::noinline]] Float80 anyUpperAngle(Float80 y, Float80 x, bool mirrored) {
     const auto tableAngle = [=](int row) {
         return tableAnglePlus(mirrored ? straightAngle - row : row, {});
     };
@@ -81,9 +81,12 @@ Float80 atanOfMagnitude(Float80 x) {
 
 Float80 atanExt(Float80 x) { return atanOfMagnitude(abs(x)) * minusOneIf(isNegative(x)); }
 
-Float80 atan2Ext(Float80 y, Float80 x) {
-    if (isNaN(x) || isNaN(y)) return x * y;
-    return anyUpperAngle(abs(y), abs(x), isNegative(x)) * minusOneIf(isNegative(y));
+[[gnu::flatten]] Float80 atan2Ext(Float80 y, Float80 x) {
+    const auto isModerate = [](Float80 v) { return exponentOf(v) > -8192 && exponentOf(v) < 8192; };
+    const Float80 sign = minusOneIf(isNegative(y));
+    if (isModerate(x) && isModerate(y)) [[likely]]
+        return upperAngle(abs(y), abs(x), isNegative(x)) * sign;
+    return isNaN(x) || isNaN(y) ? x * y : anyUpperAngle(abs(y), abs(x), isNegative(x)) * sign;
 }
 
 }  // namespace qzm

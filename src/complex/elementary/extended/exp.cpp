@@ -62,12 +62,12 @@ Reduced reduce(Float80 x) {
     static constexpr std::array higherTerms{0.5L, 0x1.555555555540527cp-3L, 0x1.555555555541d22p-5L,
                                             0x1.111116887cd7b904p-7L, 0x1.6c16c87372663782p-10L};
 
-    const IntegerExt n = nearestIntegerExt(x * (256 * log2e<double>));
+    const MultipleExt n = nearestMultiple(x * (256 * log2e<double>), 1);
     const Float80 rough = x - n.value * stepHigh, correction = n.value * stepLow;
     const Float80 r = rough - correction, square = r * r;
-    const Float80 head = toMultipleExt(r, 0x1p-31L);
-    const int j = static_cast<int8_t>(n.number);
-    return {(n.number - j) / 256,
+    const Float80 head = nearestMultiple(r, 0x1p-31L).value;
+    const int j = static_cast<int8_t>(n.count);
+    return {(n.count - j) / 256,
             j,
             {head, (rough - head) - correction},
             square * evenTerms(square, higherTerms),
@@ -78,7 +78,7 @@ Reduced reduce(Float80 x) {
 TwoPartExt unscaled(const Reduced& x) {
     const auto [head, tail] = gather(twoPowTableExt, 128 + x.j);
     const Float80 small = x.r.low + (x.even + x.odd);
-    return {head + head * x.r.high, tail + (tail * (x.r.high + small) + head * small)};
+    return {head + head * x.r.high, (tail + tail * x.r.high) + (Float80(head) + tail) * small};
 }
 
 // 2^k for |k| < 127.
@@ -110,7 +110,7 @@ SineCosineExt sinhCoshOfMagnitude(Float80 x) {
 
     if (x < reachOf(sinhTiers)) return {oddSeries(x, sinhTiers), evenSeries(x, coshTiers)};
     if (x < 0.5L) {
-        const TwoPartExt parts = splitExt<12>(x);
+        const SplitExt parts = splitExt<12>(x);
         return {sumOf(oddSplitSeries(parts, sinhSeries)), evenSplitSeries(parts, coshSeries)};
     }
     if (x < oneSidedBound) return fromBothExponentials(x);
@@ -120,7 +120,7 @@ SineCosineExt sinhCoshOfMagnitude(Float80 x) {
 
 }  // namespace
 
-Float80 expExt(Float80 x) {
+[[gnu::flatten]] Float80 expExt(Float80 x) {
     constexpr Float80 overflowBound = 0x1.62e42fefa39ef358p13L;  // 11356.5
     constexpr Float80 zeroBound = -0x1.6441888ed38403dp13L;      // -11400.2
 
@@ -129,7 +129,7 @@ Float80 expExt(Float80 x) {
     return x < overflowBound ? scaledExp(x, 0) : x * infinity<Float80>;
 }
 
-SineCosineExt sinhCoshExt(Float80 x) {
+[[gnu::flatten]] SineCosineExt sinhCoshExt(Float80 x) {
     const auto [sine, cosine] = sinhCoshOfMagnitude(abs(x));
     return {sine * minusOneIf(isNegative(x)), cosine};
 }

@@ -13,23 +13,22 @@ enum TableSplit { LongHead = 1, ShortHead = 3 };
 
 // ln(2^shift x) for a positive normal x that is not near 1. With x = 2^k m and a short q near 1/m,
 // ln x = k ln 2 - ln q + ln(1 + t), where t = m q - 1 is below 2^-8.
-Float80 logByTable(TwoPartExt x, int shift = 0, TableSplit split = LongHead) {
+Float80 logByTable(SplitExt x, int shift = 0, TableSplit split = LongHead) {
     // (ln(1 + t) - t) / t^2
     static constexpr std::array higherTerms{-0x1.0000000000000082p-1L, 0x1.55555555555557d4p-2L,
                                             -0x1.ffffffffdfcdca5cp-3L, 0x1.9999999968f2c292p-3L,
                                             -0x1.5555f7bcd787bdbap-3L, 0x1.2492fd977e254448p-3L};
 
-    const Float80 whole = sumOf(x);
-    const int k = exponentOf(whole);
-    const auto& row = logTableExt[bitsOf(whole).significand >> 55 & 255];
+    const int k = exponentOf(x.whole);
+    const auto& row = logTableExt[bitsOf(x.whole).significand >> 55 & 255];
 
     const Float80 scale = 0.5L * powerOfTwoExt(1 - k);  // 2^-k may be subnormal
-    const Float80 m = x.high * scale, head = toMultipleExt(m, 0x1p-31L);
+    const Float80 t = (x.whole * row[0]) * scale - 1;
+    const Float80 m = x.high * scale, head = nearestMultiple(m, 0x1p-31L).value;
     const Float80 tHigh = head * row[0] - 1, tLow = ((m - head) + x.low * scale) * row[0];
-    const Float80 t = tHigh + tLow;
     // Just below 1 the leading terms cancel, exactly; the small ones come after that.
     const Float80 leading = (k + shift) * ln2<Float80> + (tHigh + row[split]);
-    return leading + ((tLow + row[split + 1]) + (t * t) * horner(t, higherTerms));
+    return leading + ((tLow + row[split + 1]) + (t * t) * estrin(t, higherTerms));
 }
 
 // (ln(1 + r) - r) / r^2
@@ -61,19 +60,19 @@ constexpr SplitSeries<14> log1pSeries{
      -0x1.2859e38e0d431cdp-4L, 0x1.151a2f107dd7ff5cp-4L}};
 
 Float80 log1pBySeries(Float80 r, const SplitSeries<14>& series) {
-    const TwoPartExt parts = splitExt<12>(r);
+    const SplitExt parts = splitExt<12>(r);
     return sumOf(timesOnePlus(parts, series(parts)));
 }
 
 // 1 + x for -1 < x < 2^74, exactly: the 1 joins whichever part of x has room for it.
-TwoPartExt onePlus(Float80 x) {
-    if (x <= -0.5L) return {1 + x, 0};
+SplitExt onePlus(Float80 x) {
+    if (x <= -0.5L) return unsplit(1 + x);
     if (x < 0x1p32L) {
-        const auto [head, tail] = splitExt<16>(x);
-        return {1 + head, tail};
+        const SplitExt parts = splitExt<16>(x);
+        return {1 + parts.high, parts.low, 1 + x};
     }
-    const auto [head, tail] = splitExt<40>(x);
-    return {head, tail + 1};
+    const SplitExt parts = splitExt<40>(x);
+    return {parts.high, parts.low + 1, 1 + x};
 }
 
 // (asinh x - x) / x^3 and (atanh x - x) / x^3
@@ -125,51 +124,51 @@ constexpr SplitSeries<14> acoshLongSeries{
      -0x1.305bb1fe615e327cp-21L, 0x1.22aa9c589ab510f6p-23L}};
 
 // x + sqrt(x^2 + one) for x >= 1/2, where `one` is 1 for asinh and -1 for acosh.
-TwoPartExt plusRoot(Float80 x, Float80 one) {
+SplitExt plusRoot(Float80 x, Float80 one) {
     if (x < 32) {
-        const Float80 head = toMultipleExt(x, 0x1p-11L), tail = x - head;
-        const TwoPartExt square = squareInParts({head, tail});
-        const TwoPartExt root = sqrtInParts({square.high + one, square.low});
-        return {head + root.high, tail + root.low};
+        const SplitExt parts = withHead(x, nearestMultiple(x, 0x1p-11L).value);
+        const SplitExt square = squareInParts(parts);
+        const SplitExt root = sqrtInParts({square.high + one, square.low, square.whole + one});
+        return {parts.high + root.high, parts.low + root.low, x + root.whole};
     }
     // 2x + one / (x + root), where ever less of the root matters.
     const Float80 twice = 2 * x;
     const Float80 divisor = x < 0x1p11L   ? x + sqrtExt(x * x + one)
                             : x < 0x1p18L ? twice + one / twice
                                           : twice;
-    return splitExt<32>(TwoPartExt{twice, one / divisor});
+    return joined(twice, one / divisor);
 }
 
 Float80 asinhOfMagnitude(Float80 x) {
     if (x < reachOf(asinhTiers)) return oddSeries(x, asinhTiers);
     if (x < 0.5L) return sumOf(oddSplitSeries(splitExt<11>(x), asinhSeries));
     if (x < 0x1p38L) return logByTable(plusRoot(x, 1), 0, ShortHead);
-    return isFinite(x) ? logByTable({x, 0}, 1, ShortHead) : x;
+    return isFinite(x) ? logByTable(unsplit(x), 1, ShortHead) : x;
 }
 
 Float80 atanhOfMagnitude(Float80 x) {
     if (x < reachOf(atanhTiers)) return oddSeries(x, atanhTiers);
     if (x < 0.25L) return sumOf(oddSplitSeries(splitExt<12>(x), atanhSeries));
     if (x < 1)
-        return 0.5L * logByTable(quotientInParts({1, x}, splitExt<16>(fastTwoSum(1.0L, -x))));
+        return 0.5L * logByTable(quotientInParts(joined(1, x), splitExt<16>(fastTwoSum(1.0L, -x))));
     return x > 1 ? invalidExt : x * infinity<Float80>;
 }
 
 }  // namespace
 
-Float80 logExt(Float80 x) {
+[[gnu::flatten]] Float80 logExt(Float80 x) {
     if (x >= 1 - 0x1p-5L && x < 1 + 0x1p-4L + 0x1p-15L) {
         const Float80 r = x - 1;
         return r >= -0x1p-16L && r < reachOf(logTiers) ? fullSeries(r, logTiers)
                                                        : log1pBySeries(r, logSeries);
     }
-    if (x >= smallestNormal<Float80>) return isFinite(x) ? logByTable({x, 0}) : x;
-    if (x > 0) return logByTable({x * 0x1p75L, 0}, -75);
+    if (isPositiveNormal(x)) return logByTable(unsplit(x));
+    if (x > 0 && isFinite(x)) return logByTable(unsplit(x * 0x1p75L), -75);
     if (x < 0) return invalidExt;
     return x == 0 ? -infinity<Float80> : x;
 }
 
-Float80 log1pExt(Float80 x) {
+[[gnu::flatten]] Float80 log1pExt(Float80 x) {
     if (abs(x) < reachOf(log1pTiers)) return fullSeries(x, log1pTiers);
     if (abs(x) < 0x1p-4L) return log1pBySeries(x, log1pSeries);
     return x > -1 && x < 0x1p74L ? logByTable(onePlus(x)) : logExt(1 + x);
@@ -183,12 +182,12 @@ Float80 acoshExt(Float80 x) {
     if (x <= 1) return x == 1 ? 0 : invalidExt;
     if (x < 1.25L) {
         const Float80 t = x - 1;
-        const TwoPartExt parts = splitExt<12>(t);
+        const SplitExt parts = splitExt<12>(t);
         const TwoPartExt series = t < 0x1p-9L ? acoshShortSeries(parts) : acoshLongSeries(parts);
-        return sumOf(timesOnePlus(sqrtInParts({2 * t, 0}), series));
+        return sumOf(timesOnePlus(sqrtInParts(unsplit(2 * t)), series));
     }
     if (x < 0x1p34L) return logByTable(plusRoot(x, -1));
-    return isFinite(x) ? logByTable({x, 0}, 1) : x;
+    return isFinite(x) ? logByTable(unsplit(x), 1) : x;
 }
 
 }  // namespace qzm

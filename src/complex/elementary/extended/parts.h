@@ -11,6 +11,16 @@ using TwoPartExt = TwoPart<Float80>;
 
 inline Float80 sumOf(TwoPartExt x) { return x.high + x.low; }
 
+// A head and a tail, and their sum to working precision. The sum is at hand well before the tail,
+// so whatever can do with it need not wait: the latency of the x87 unit is what limits the speed.
+struct SplitExt {
+    Float80 high, low, whole;
+};
+
+inline SplitExt joined(Float80 high, Float80 low) { return {high, low, high + low}; }
+inline SplitExt unsplit(Float80 x) { return {x, 0, x}; }
+inline SplitExt withHead(Float80 x, Float80 head) { return {head, x - head, x}; }
+
 // x rounded to at most `bits` significant bits.
 template <int bits>
 Float80 headOf(Float80 x) {
@@ -19,33 +29,26 @@ Float80 headOf(Float80 x) {
 }
 
 template <int bits>
-TwoPartExt splitExt(Float80 x) {
-    const Float80 head = headOf<bits>(x);
-    return {head, x - head};
+SplitExt splitExt(Float80 x) {
+    return withHead(x, headOf<bits>(x));
 }
 
-// The same sum with a shorter head.
+// For an x whose low part is a rounding error.
 template <int bits>
-TwoPartExt splitExt(TwoPartExt x) {
-    const auto [head, rest] = splitExt<bits>(x.high);
-    return {head, rest + x.low};
+SplitExt splitExt(TwoPartExt x) {
+    const Float80 head = headOf<bits>(x.high);
+    return {head, (x.high - head) + x.low, x.high};
 }
 
-// x rounded to a multiple of `unit`, a power of two; |x| is below 2^62 units.
-inline Float80 toMultipleExt(Float80 x, Float80 unit) {
-    const Float80 shifter = 0x1.8p63L * unit;
-    return (x + shifter) - shifter;
-}
-
-struct IntegerExt {
+struct MultipleExt {
     Float80 value;
-    int32_t number;
+    int32_t count;  // the low bits of value / unit
 };
 
-// For |x| < 2^31.
-inline IntegerExt nearestIntegerExt(Float80 x) {
-    const Float80 shifted = x + 0x1.8p63L;
-    return {shifted - 0x1.8p63L, static_cast<int32_t>(bitsOf(shifted).significand)};
+// x rounded to a multiple of `unit`, a power of two; |x| is below 2^62 units.
+inline MultipleExt nearestMultiple(Float80 x, Float80 unit) {
+    const Float80 shifter = 0x1.8p63L * unit, shifted = x + shifter;
+    return {shifted - shifter, static_cast<int32_t>(bitsOf(shifted).significand)};
 }
 
 // Signs and quadrants are as good as random: a factor from a table costs less than a branch.
@@ -54,24 +57,23 @@ inline Float80 minusOneIf(bool negative) {
     return factors[negative];
 }
 
-inline TwoPartExt squareInParts(TwoPartExt x) {
-    return {x.high * x.high, (x.high + sumOf(x)) * x.low};
+inline SplitExt squareInParts(SplitExt x) {
+    return {x.high * x.high, (x.high + x.whole) * x.low, x.whole * x.whole};
 }
 
 // A head of 16 bits, and a tail from its remainder. The divisor's head has at most 48 bits.
-inline TwoPartExt quotientInParts(TwoPartExt dividend, TwoPartExt divisor) {
-    const Float80 reciprocal = 1 / sumOf(divisor);
-    const Float80 head = headOf<16>(sumOf(dividend) * reciprocal);
+inline SplitExt quotientInParts(SplitExt dividend, SplitExt divisor) {
+    const Float80 reciprocal = 1 / divisor.whole;
+    const Float80 whole = dividend.whole * reciprocal, head = headOf<16>(whole);
     const Float80 remainder =
-        ((dividend.high - head * divisor.high) + dividend.low) - head * divisor.low;
-    return {head, remainder * reciprocal};
+        (dividend.high - head * divisor.high) + (dividend.low - head * divisor.low);
+    return {head, remainder * reciprocal, whole};
 }
 
 // A head of 12 bits, and a tail from its residual; for x > 0.
-inline TwoPartExt sqrtInParts(TwoPartExt x) {
-    const Float80 root = sqrtExt(sumOf(x));
-    const Float80 head = headOf<12>(root);
-    return {head, ((x.high - head * head) + x.low) / (root + head)};
+inline SplitExt sqrtInParts(SplitExt x) {
+    const Float80 root = sqrtExt(x.whole), head = headOf<12>(root);
+    return {head, ((x.high - head * head) + x.low) / (root + head), root};
 }
 
 }  // namespace qzm

@@ -57,36 +57,34 @@ struct SplitSeries {
     double firstHead, secondHead;
     std::array<Float80, terms> rest;
 
-    // For a z with a head of at most 24 bits.
-    TwoPartExt operator()(TwoPartExt z) const {
-        const TwoPartExt square = squareInParts(z);
-        const Float80 z1 = sumOf(z), z2 = z1 * z1;
-        const Float80 small = z1 * evenTerms(z2, rest) + z2 * oddTerms(z2, rest);
-        return {firstHead * z.high + secondHead * square.high,
-                (small + secondHead * square.low) + firstHead * z.low};
+    // For a z with a head of at most 24 bits. The high part is that of the two exact products.
+    TwoPartExt operator()(SplitExt z) const {
+        const SplitExt square = squareInParts(z);
+        return {
+            firstHead * z.high + secondHead * square.high,
+            (firstHead * z.low + secondHead * square.low) + z.whole * inTwoChains(z.whole, rest)};
     }
 };
 
 // x (1 + s), for a short head of x and |s| < 1.
-inline TwoPartExt timesOnePlus(TwoPartExt x, TwoPartExt s) {
-    const Float80 head = headOf<11>(sumOf(s)), tail = (s.high - head) + s.low;
+inline TwoPartExt timesOnePlus(SplitExt x, TwoPartExt s) {
+    const Float80 head = headOf<11>(s.high), tail = (s.high - head) + s.low;
     const TwoPartExt leading = fastTwoSum(x.high, head * x.high);
-    return {leading.high, leading.low + ((tail * sumOf(x) + x.low * head) + x.low)};
+    return {leading.high, (leading.low + (x.low * head + x.low)) + tail * x.whole};
 }
 
 // x (1 + S(x^2)), for a head of at most 12 bits.
 template <size_t terms>
-TwoPartExt oddSplitSeries(TwoPartExt x, const SplitSeries<terms>& series) {
+TwoPartExt oddSplitSeries(SplitExt x, const SplitSeries<terms>& series) {
     return timesOnePlus(x, series(squareInParts(x)));
 }
 
 // 1 + S(x^2), likewise.
 template <size_t terms>
-Float80 evenSplitSeries(TwoPartExt x, const SplitSeries<terms>& series) {
+Float80 evenSplitSeries(SplitExt x, const SplitSeries<terms>& series) {
     const TwoPartExt s = series(squareInParts(x));
-    const Float80 head = headOf<11>(sumOf(s));
-    const TwoPartExt leading = fastTwoSum(1.0L, head);
-    return leading.high + (leading.low + ((s.high - head) + s.low));
+    const TwoPartExt leading = fastTwoSum(1.0L, s.high);
+    return leading.high + (leading.low + s.low);
 }
 
 }  // namespace qzm

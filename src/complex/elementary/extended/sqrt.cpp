@@ -12,23 +12,23 @@ constexpr std::array binomialTerms{-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0
                                    -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
 
 Float80 sqrtOfNormal(Float80 x) {
-    const int exponent = exponentOf(x), k = exponent >> 1;
-    const uint64_t nearest256th = ((bitsOf(x).significand >> 54) + 1) / 2 - 256;
-    const Float80 seed = invSqrtSeeds512[nearest256th + (exponent & 1) * 256];
+    const uint64_t significand = bitsOf(x).significand;
+    const int odd = exponentOf(x) & 1, k = exponentOf(x) >> 1;
+    const Float80 seed = invSqrtSeeds512[((significand >> 54) + 1) / 2 - 256 + odd * 256];
 
     // The head of m has 42 bits and the seed 11, so the head times seed^2 is exact.
-    const Float80 m = x * powerOfTwoExt(-2 * k);
-    const auto [head, tail] = splitByProduct<22>(m);
+    const auto exponent = static_cast<uint16_t>(Float80Bits::bias + odd);
+    const Float80 m = fromBits(Float80Bits{significand, exponent});
+    const Float80 head = fromBits(Float80Bits{significand >> 22 << 22, exponent}), tail = m - head;
     const Float80 e = (head * (seed * seed) - 1) + tail * (seed * seed);
-    const Float80 series =
-        e * evenTerms(e * e, binomialTerms) + (e * e) * oddTerms(e * e, binomialTerms);
-    return (seed * head + seed * (tail + series * m)) * powerOfTwoExt(k);
+    const Float80 factor = seed * powerOfTwoExt(k);
+    return factor * head + (factor * tail + ((factor * m) * e) * estrin(e, binomialTerms));
 }
 
 }  // namespace
 
-Float80 sqrtExt(Float80 x) {
-    if (x >= smallestNormal<Float80> && isFinite(x)) [[likely]]
+[[gnu::flatten]] Float80 sqrtExt(Float80 x) {
+    if (isPositiveNormal(x)) [[likely]]
         return sqrtOfNormal(x);
     if (x < 0) return invalidExt;
     return x > 0 && isFinite(x) ? sqrtOfNormal(x * 0x1p200L) * 0x1p-100L : x;

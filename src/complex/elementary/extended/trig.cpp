@@ -63,14 +63,13 @@ struct Reduced {
 template <size_t count>
 Reduced reduceByPieces(Float80 x, const std::array<double, count>& pieces) {
     constexpr double fourOverPi = 0x1.45f306dc9c883p0;
-    const int32_t n = (static_cast<int32_t>(x * fourOverPi) + 1) & ~1;
-    const Float80 multiple = n;
-    TwoPartExt r{x - multiple * pieces[0], 0};
-    for (size_t k = 1; k < count; ++k) {
-        const TwoPartExt next = fastTwoSum(r.high, multiple * -pieces[k]);
+    const auto [n, quadrant] = nearestMultiple(x * fourOverPi, 2);
+    TwoPartExt r = fastTwoSum(x - n * pieces[0], n * -pieces[1]);
+    for (size_t k = 2; k < count; ++k) {
+        const TwoPartExt next = fastTwoSum(r.high, n * -pieces[k]);
         r = {next.high, r.low + next.low};
     }
-    return {n >> 1, r};
+    return {quadrant, r};
 }
 
 // Payne and Hanek's reduction, for x >= 2^30: x * 4/pi modulo 8, from the exact products of the two
@@ -95,14 +94,13 @@ Reduced reduceByPieces(Float80 x, const std::array<double, count>& pieces) {
 
     // The integer part goes before the small products come, so that they lose nothing beside it.
     addProducts(0, 3);
-    const IntegerExt quadrant = nearestIntegerExt(0.5L * sum.high);
-    sum = twoSum(sum.high - 2 * quadrant.value, sum.low);
+    const auto [n, quadrant] = nearestMultiple(sum.high, 2);
+    sum = twoSum(sum.high - n, sum.low);
     addProducts(3, 7);
 
-    const TwoPartExt fraction = splitExt<32>(twoSum(sum.high, sum.low));
-    return {quadrant.number,
-            fastTwoSum(fraction.high * quarterPi.high,
-                       fraction.low * quarterPi.high + sumOf(fraction) * quarterPi.low)};
+    const SplitExt fraction = splitExt<32>(twoSum(sum.high, sum.low));
+    return {quadrant, fastTwoSum(fraction.high * quarterPi.high,
+                                 fraction.low * quarterPi.high + fraction.whole * quarterPi.low)};
 }
 
 // For a finite x >= 0.
@@ -124,16 +122,15 @@ Float80 turnedSine(Float80 x, int quarterTurns) {
 }
 
 // tan s, for |s| <= pi/64.
-TwoPartExt tanOfSmall(TwoPartExt s) {
-    const Float80 whole = sumOf(s), square = whole * whole;
-    return {s.high, s.low + (whole * square) * horner(square, tanTerms)};
+SplitExt tanOfSmall(SplitExt s) {
+    const Float80 square = s.whole * s.whole;
+    return joined(s.high, s.low + (s.whole * square) * horner(square, tanTerms));
 }
 
 // -cot s, likewise.
-Float80 negatedCotOfSmall(TwoPartExt s) {
-    const TwoPartExt pole = quotientInParts({-1, 0}, s);
-    const Float80 whole = sumOf(s);
-    return pole.high + (pole.low + whole * horner(whole * whole, cotTerms));
+Float80 negatedCotOfSmall(SplitExt s) {
+    const SplitExt pole = quotientInParts(unsplit(-1), s);
+    return pole.high + (pole.low + s.whole * horner(s.whole * s.whole, cotTerms));
 }
 
 // tan r, or -cot r in an odd quadrant. With r = k pi/64 + s, T and C the tangent and cotangent of
@@ -141,18 +138,18 @@ Float80 negatedCotOfSmall(TwoPartExt s) {
 Float80 tanOfRemainder(TwoPartExt remainder, bool odd) {
     constexpr DoubleDouble step{0x1.921fb544p-5, 0x1.0b4611a626331p-39};  // pi/64
 
-    const TwoPartExt r = splitExt<16>(remainder);
-    const int k = static_cast<int>(sumOf(r) * 0x1.45f306dc9c882a54p4L);
-    if (k == 0) return odd ? negatedCotOfSmall(r) : sumOf(tanOfSmall(r));
+    const SplitExt r = splitExt<16>(remainder);
+    const int k = static_cast<int>(r.whole * 0x1.45f306dc9c882a54p4L);
+    if (k == 0) return odd ? negatedCotOfSmall(r) : tanOfSmall(r).whole;
 
     const Float80 steps = k;
-    const TwoPartExt t = tanOfSmall({r.high - steps * step.high, r.low - steps * step.low});
+    const SplitExt t = tanOfSmall(joined(r.high - steps * step.high, r.low - steps * step.low));
     const auto [baseHead, baseTail] = gather(odd ? negatedCotTableExt : tanTableExt, 17 + k);
     const auto [otherHead, otherTail] = gather(odd ? tanTableExt : negatedCotTableExt, 17 + k);
     const auto [sumHead, sumTail] = gather(tanPlusCotTableExt, 17 + k);
-    const TwoPartExt change =
-        quotientInParts({sumHead * t.high, sumHead * t.low + sumTail * sumOf(t)},
-                        {t.high + otherHead, t.low + otherTail});
+    const SplitExt change =
+        quotientInParts(joined(sumHead * t.high, sumHead * t.low + sumTail * t.whole),
+                        joined(t.high + otherHead, t.low + otherTail));
     const Float80 sign = minusOneIf(!odd);
     return (baseHead + sign * change.high) + (baseTail + sign * change.low);
 }
@@ -172,9 +169,10 @@ Float80 cosExt(Float80 x) {
     if (abs(x) < reachOf(sinTiers)) return {oddSeries(x, sinTiers), evenSeries(x, cosTiers)};
     if (!isFinite(x)) return {x - x, x - x};
     const auto [quadrant, r] = reduce(abs(x));
-    const Float80 values[]{sineOfRemainder(r), cosineOfRemainder(r)};
-    return {values[quadrant & 1] * minusOneIf(((quadrant & 2) != 0) != isNegative(x)),
-            values[~quadrant & 1] * minusOneIf((quadrant + 1) & 2)};
+    const Float80 sine = sineOfRemainder(r), cosine = cosineOfRemainder(r);
+    return {selectWithoutBranch(quadrant & 1, cosine, sine) *
+                minusOneIf(((quadrant & 2) != 0) != isNegative(x)),
+            selectWithoutBranch(quadrant & 1, sine, cosine) * minusOneIf((quadrant + 1) & 2)};
 }
 
 Float80 tanExt(Float80 x) {
