@@ -34,6 +34,12 @@ Point nearUnitCircle(Random& random) {
     return {z.real(), z.imag()};
 }
 
+// Close to 1 the numbers lie much nearer to the circle than elsewhere.
+Point onUnitCircle(Random& random) {
+    const double x = 1 - std::exp2(random.between(-53, -1));
+    return {x, std::sqrt((1 - x) * (1 + x))};
+}
+
 const Draw zero = constant(0), any = anyBetween(0, inf), moderate = anyBetween(0x1p-40, 0x1p40);
 const Sampler everyday{uniform(-4, 4), uniform(-4, 4)};
 
@@ -100,7 +106,8 @@ const std::vector<Exception> log10Of64fc{
     {"|z| within 2^-69 of 1: the real part has an absolute error of 2^-130", isBesideUnitCircle,
      inf}};
 const std::vector<Exception> powerOf32fc{
-    {"|w ln z| above 2^28: the error grows by 1 ulp for every 2^38", productExceeds<28>, inf}};
+    {"|w ln z| above 2^28: the error grows by about 1 ulp for every 2^39", productExceeds<28>,
+     inf}};
 const std::vector<Exception> powerOf64fc{
     {"|w ln z| above 1024: the error grows by about 1 ulp for every 1000", productExceeds<10>, inf},
     {"|w ln z| from 64 to 1024", productExceeds<6>, 1.9}};
@@ -117,21 +124,17 @@ Export level(const char* name, Callable callable, unsigned traits, double ulps,
     return result;
 }
 
+#define LEVELS(record, a, b, c, ...)                                \
+    std::vector<Export>({level(EXPORT(record##_A##a), __VA_ARGS__), \
+                         level(EXPORT(record##_A##b), __VA_ARGS__), \
+                         level(EXPORT(record##_A##c), __VA_ARGS__)})
+
 // On 64fc the x87 unit does all the rounding, whatever the caller's mode.
-#define PER_ELEMENT(f, everyday, samplers, traits, bound64, exceptions32, exceptions64)  \
-    const Function f##32fc {"complex/elementary",                                        \
-                            everyday,                                                    \
-                            samplers,                                                    \
-                            {level(EXPORT(f##_32fc_A11), traits, 0.501, exceptions32),   \
-                             level(EXPORT(f##_32fc_A21), traits, 0.501, exceptions32),   \
-                             level(EXPORT(f##_32fc_A24), traits, 0.501, exceptions32)}}; \
-    const Function f##64fc {                                                             \
-        "complex/elementary", everyday, samplers, {                                      \
-            level(EXPORT(f##_64fc_A26), traits | Nearest, bound64, exceptions64),        \
-                level(EXPORT(f##_64fc_A50), traits | Nearest, bound64, exceptions64),    \
-                level(EXPORT(f##_64fc_A53), traits | Nearest, bound64, exceptions64)     \
-        }                                                                                \
-    }
+#define PER_ELEMENT(f, everyday, samplers, traits, bound64, exceptions32, exceptions64) \
+    const Function f##32fc("complex/elementary", everyday, samplers,                    \
+                           LEVELS(f##_32fc, 11, 21, 24, traits, 0.501, exceptions32));  \
+    const Function f##64fc("complex/elementary", everyday, samplers,                    \
+                           LEVELS(f##_64fc, 26, 50, 53, traits | Nearest, bound64, exceptions64))
 #define BY_PARTS(f, samplers, bound64) PER_ELEMENT(f, everyday, samplers, 0, bound64, none, none)
 
 BY_PARTS(Sinh, upright(growing), 0.505);
@@ -142,11 +145,12 @@ BY_PARTS(Cos, turned(growing), 0.505);
 BY_PARTS(Tan, turned(growing), 0.505);
 BY_PARTS(Asinh, turned(branching), 0.505);
 BY_PARTS(Acosh, upright(branching), 0.505);
-BY_PARTS(Atanh, upright(branching, {nearUnitCircle}), 0.54);
+BY_PARTS(Atanh, upright(branching, {nearUnitCircle, onUnitCircle}), 0.55);
 BY_PARTS(Asin, upright(branching), 0.505);
 BY_PARTS(Acos, upright(branching), 0.505);
-BY_PARTS(Atan, turned(branching, {nearUnitCircle}), 0.54);
-PER_ELEMENT(Log10, everyday, upright(branching, {nearUnitCircle}), 0, 0.52, none, log10Of64fc);
+BY_PARTS(Atan, turned(branching, {nearUnitCircle, onUnitCircle}), 0.55);
+PER_ELEMENT(Log10, everyday, upright(branching, {nearUnitCircle, onUnitCircle}), 0, 0.53, none,
+            log10Of64fc);
 PER_ELEMENT(Pow, everydayPower, powers, ByModulus, 0.6, powerOf32fc, powerOf64fc);
 PER_ELEMENT(Powx, everydayPower, powers, ByModulus, 0.6, powerOf32fc, powerOf64fc);
 
