@@ -535,6 +535,16 @@ QZMEL_API StatusCode qzmsExp_64fc_A26(const Complex64f* src, Complex64f* dst, in
 QZMEL_API StatusCode qzmsExp_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
+/* The principal natural logarithm, with its cut along the negative real axis: the imaginary part
+ * lies in [-pi, pi] and has the sign of the argument's. Zero gives a real part of -infinity and no
+ * warning. */
+QZMEL_API StatusCode qzmsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
 /* The principal common logarithm, with its cut along the negative real axis. Zero gives a real part
  * of -infinity and no warning. The three levels give the same results. */
 QZMEL_API StatusCode qzmsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -543,6 +553,15 @@ QZMEL_API StatusCode qzmsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, 
 QZMEL_API StatusCode qzmsLog10_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog10_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog10_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The principal square root, with its cut along the negative real axis: the real part is never
+ * negative, and the imaginary part has the sign of the argument's. No warnings. */
+QZMEL_API StatusCode qzmsSqrt_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSqrt_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
 /* src1 raised to src2, as exp(src2 * ln(src1)), whose special values it has: 0 raised to 0 is a
  * NaN. The error is small against the modulus of the result, not in each part, and on 64fc grows by

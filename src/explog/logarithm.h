@@ -28,20 +28,30 @@ Outcome<T> logarithmOfSpecial(T x) {
 }
 
 // x = 2^exponent * significand, with the significand nearest to 1 + j/64 for a j from 0 to 64.
-template <class T>
+template <class V>
 struct BySixtyFourths {
-    T exponent, significand;
-    BitsOf<T> j;
+    using T = LaneOf<V>;
 
-    explicit BySixtyFourths(T x)
-        : exponent(static_cast<T>(static_cast<int>(exponentField(x)) - Format<T>::bias)),
+    V exponent, significand;
+    BitsOf<V> j;
+
+    explicit BySixtyFourths(V x)
+        : exponent(
+              convertTo<T>((magnitudeWord(x) >> Format<T>::fractionBits % 32) - Format<T>::bias)),
           significand(significandTimes(x, 1)),
-          j(roundByShifter(significand, integerShifter<T> / 64 + 1).bits & 127) {}
+          j(nearestRow(bitsOf(x) & Format<T>::fractionMask)) {}
+
+    // Ties go to even. Done on the bits, it holds in every rounding mode.
+    static BitsOf<V> nearestRow(BitsOf<V> fraction) {
+        constexpr int dropped = Format<T>::fractionBits - 6;
+        constexpr auto belowHalf = Format<T>::fractionMask >> 7;
+        return (fraction + belowHalf + (fraction >> dropped & 1)) >> dropped;
+    }
 
     // The significand with a head so short that its product with a table's reciprocal is exact.
-    TwoPart<T> split() const {
+    TwoPart<V> split() const {
         constexpr T shifter = sizeof(T) == 4 ? 0x1p13 : 0x1p21;
-        const T head = roundByShifter(significand, shifter).value;
+        const V head = roundByShifter(significand, shifter).value;
         return {head, significand - head};
     }
 };

@@ -58,9 +58,10 @@ V seedExcess(TwoPart<V> x, V y) {
 // What the seed y lacks of 1/sqrt(x): y ((1 + e)^(-1/2) - 1), up to the term in e^degree.
 template <size_t degree, class X, class V>
 V seedCorrection(X x, V y) {
-    static_assert(degree <= 5);
+    static_assert(degree <= 7);
     constexpr auto series = [] {
-        constexpr std::array terms{-1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256};
+        constexpr std::array terms{-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0 / 128,
+                                   -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
         std::array<LaneOf<V>, degree> leading{};
         for (size_t k = 0; k < degree; ++k) leading[k] = static_cast<LaneOf<V>>(terms[k]);
         return leading;

@@ -20,4 +20,9 @@ TwoSources<Complex64f> kernelPow_64fc;
 ScalarExponent<Complex32f> kernelPowx_32fc;
 ScalarExponent<Complex64f> kernelPowx_64fc;
 
+OneSource<Complex32f> kernelLn_32fc_A11, kernelLn_32fc_A21, kernelLn_32fc_A24;
+OneSource<Complex64f> kernelLn_64fc_A26, kernelLn_64fc_A50, kernelLn_64fc_A53;
+OneSource<Complex32f> kernelSqrt_32fc_A11A21, kernelSqrt_32fc_A24;
+OneSource<Complex64f> kernelSqrt_64fc;
+
 }  // namespace qzm

@@ -5,7 +5,7 @@
 #include <complex>
 #include <numbers>
 
-#include "support/catalogue.h"
+#include "complex/elementary/unit_circle.h"
 
 namespace qzm::test {
 namespace {
@@ -25,19 +25,6 @@ std::vector<Sampler> upright(const Regions& regions, std::vector<Sampler> sample
 std::vector<Sampler> turned(Regions regions, std::vector<Sampler> samplers = {}) {
     for (auto& [x, y] : regions) std::swap(x, y);
     return upright(regions, samplers);
-}
-
-// At distances from a rounding error to 1/8.
-Point nearUnitCircle(Random& random) {
-    const double radius = 1 + random.sign() * std::exp2(random.between(-60, -3));
-    const std::complex z = std::polar(radius, random.between(-pi, pi));
-    return {z.real(), z.imag()};
-}
-
-// Close to 1 the numbers lie much nearer to the circle than elsewhere.
-Point onUnitCircle(Random& random) {
-    const double x = 1 - std::exp2(random.between(-53, -1));
-    return {x, std::sqrt((1 - x) * (1 + x))};
 }
 
 const Draw zero = constant(0), any = anyBetween(0, inf), moderate = anyBetween(0x1p-40, 0x1p40);
@@ -88,13 +75,6 @@ const std::vector<Sampler> powers{
 
 // Exports
 
-bool isBesideUnitCircle(const Point& z) {
-    const double x = std::max(std::abs(z[0]), std::abs(z[1]));
-    const double y = std::min(std::abs(z[0]), std::abs(z[1]));
-    const double errors = std::fma(x, x, -x * x) + std::fma(y, y, -y * y);
-    return x != 1 && std::abs((x * x - 1.0L + y * y) + errors) < 0x1p-68L;
-}
-
 template <int exponent>
 bool productExceeds(const Point& p) {
     const double product = std::abs(std::complex(p[2], p[3]) * std::log(std::complex(p[0], p[1])));
@@ -102,9 +82,7 @@ bool productExceeds(const Point& p) {
 }
 
 const std::vector<Exception> none;
-const std::vector<Exception> log10Of64fc{
-    {"|z| within 2^-69 of 1: the real part has an absolute error of 2^-130", isBesideUnitCircle,
-     inf}};
+const std::vector<Exception> log10Of64fc{besideUnitCircle};
 const std::vector<Exception> powerOf32fc{
     {"|w ln z| above 2^28: the error grows by about 1 ulp for every 2^39", productExceeds<28>,
      inf}};
