@@ -522,6 +522,72 @@ QZMEL_API StatusCode qzmsArg_64fc_A26(const Complex64f* src, double* dst, int32_
 QZMEL_API StatusCode qzmsArg_64fc_A50(const Complex64f* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsArg_64fc_A53(const Complex64f* src, double* dst, int32_t len);
 
+/* The conjugate. Only the sign bit of the imaginary part changes. No warnings. */
+QZMEL_API StatusCode qzmsConj_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsConj_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* src1 + src2 and src1 - src2, each part correctly rounded. WarnOverflow for an infinite part in
+ * the result when no argument part is infinite. */
+QZMEL_API StatusCode qzmsAdd_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAdd_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSub_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsSub_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+
+/* src1 * src2, and src1 times the conjugate of src2. The two higher levels are accurate in each
+ * part, follow C99 Annex G for infinities, and give WarnOverflow when finite arguments overflow.
+ * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
+ * result, and only while |src1| |src2| lies between 2^-125 and 2^125 (32fc) or between 2^-1021 and
+ * 2^1021 (64fc). */
+QZMEL_API StatusCode qzmsMul_32fc_A11(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMul_32fc_A21(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMul_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMul_64fc_A26(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMul_64fc_A50(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMul_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMulByConj_32fc_A11(const Complex32f* src1, const Complex32f* src2,
+                                            Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMulByConj_32fc_A21(const Complex32f* src1, const Complex32f* src2,
+                                            Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMulByConj_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                            Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMulByConj_64fc_A26(const Complex64f* src1, const Complex64f* src2,
+                                            Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMulByConj_64fc_A50(const Complex64f* src1, const Complex64f* src2,
+                                            Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsMulByConj_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                            Complex64f* dst, int32_t len);
+
+/* src1 / src2. The two higher levels are accurate in each part and follow C99 Annex G for
+ * infinities and zero divisors; on 64fc the error nears 3 ulp where the divisor's larger part is
+ * between 2^508 and 2^511, and the last bit may depend on the neighbouring element. They give
+ * WarnOverflow for an infinite part in the result when all four argument parts are finite and, on
+ * 64fc, nonzero. A zero divisor raises no warning.
+ * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
+ * result, and only while |src1| |src2| and |src2|^2 lie between 2^-125 and 2^125 (32fc) or between
+ * 2^-1021 and 2^1021 (64fc). */
+QZMEL_API StatusCode qzmsDiv_32fc_A11(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_32fc_A21(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_32fc_A24(const Complex32f* src1, const Complex32f* src2,
+                                      Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_64fc_A26(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_64fc_A50(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsDiv_64fc_A53(const Complex64f* src1, const Complex64f* src2,
+                                      Complex64f* dst, int32_t len);
+
 /* ----------------------------------------------------------------------------------------------
  * Complex exponential, logarithms, square root and powers
  * ---------------------------------------------------------------------------------------------- */

@@ -37,22 +37,31 @@ template <class Kernel, class Loop>
 struct Driver {
     template <class In, class Out>
     StatusCode operator()(const In* src, Out* dst, int32_t len) const {
-        return call(len, Destination<Out>{dst}, Source<In>{src});
+        return call(len, Destination<Out>{dst}, source(src));
     }
     template <class T>
     StatusCode operator()(const T* src1, const T* src2, T* dst, int32_t len) const {
-        return call(len, Destination<T>{dst}, Source<T>{src1}, Source<T>{src2});
+        return call(len, Destination<T>{dst}, source(src1), source(src2));
     }
     template <class T>
     StatusCode operator()(const T* src, T exponent, T* dst, int32_t len) const {
-        return call(len, Destination<T>{dst}, Source<T>{src}, Uniform<T>{exponent});
+        return call(len, Destination<T>{dst}, source(src), Uniform<T>{exponent});
     }
     template <class T>
     StatusCode operator()(const T* src, T* dst1, T* dst2, int32_t len) const {
-        return call(len, TwoDestinations<T>{{dst1}, {dst2}}, Source<T>{src});
+        return call(len, TwoDestinations<T>{{dst1}, {dst2}}, source(src));
     }
 
 private:
+    template <class T>
+    static auto source(const T* array) {
+        if constexpr (requires { requires Kernel::interleaved; }) {
+            return InterleavedSource<T>{{array}};
+        } else {
+            return Source<T>{array};
+        }
+    }
+
     template <class D, class... S>
     static StatusCode call(int32_t len, D dst, S... src) {
         constexpr Rules rules = Kernel::rules;

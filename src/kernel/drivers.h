@@ -7,6 +7,9 @@
 //   element(x...)  any one element; returns its result or an Outcome
 //   blockSize      elements per step (default: two vectors)
 //   width          lanes per vector (default: as many as fill a register)
+//   interleaved    true to get and return `width` complex elements as they lie in memory, in one
+//                  vector of parts. Lanes are then not elements: for redoBlocks with
+//                  Tail::ByElement
 //
 // and its entry point hands the arguments to one of the drivers at the end of this file. Every
 // driver reads an element's arguments before it stores that element, so calls may be in place.

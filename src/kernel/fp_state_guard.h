@@ -24,6 +24,9 @@ enum class Rounding : uint32_t {
 // Whether flush-to-zero or denormals-are-zero is in force. No guard changes either.
 inline bool callerFlushesSubnormals() { return (__builtin_ia32_stmxcsr() & 0x8040) != 0; }
 
+// The caller's rounding mode, when asked before the guard.
+inline bool callerRoundsToNearest() { return (__builtin_ia32_stmxcsr() & 0x6000) == 0; }
+
 enum class X87 { Callers, Extended };
 
 // For its lifetime, the x87 unit has a 64-bit significand, rounds to nearest and traps nothing.

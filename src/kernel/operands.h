@@ -75,6 +75,15 @@ struct Source {
     }
 };
 
+// A complex array whose N elements come as one vector of 2 N parts: re, im, re, im.
+template <class T>
+struct InterleavedSource : Source<T> {
+    template <int N>
+    auto lanes(ptrdiff_t i) const {
+        return loadLanes<2 * N>(this->parts(i));
+    }
+};
+
 // A scalar argument: a source whose elements are all the same.
 template <class T>
 struct Uniform {
@@ -111,7 +120,7 @@ struct Destination {
     }
     template <int N>
     void put(ptrdiff_t i, Vec<Part, N> x) const {
-        store(array + i, x);
+        store(parts(i), x);
     }
     template <int N>
     void put(ptrdiff_t i, Complex<Vec<Part, N>> z) const {
