@@ -8,6 +8,7 @@
 #include "kernel/drivers.h"
 #include "numeric/constants.h"
 #include "numeric/double_double.h"
+#include "numeric/log_reduction.h"
 #include "tables/exp2_tables.h"
 
 namespace qzm {
@@ -36,13 +37,14 @@ double expm1Scalar64f(double x) {
 
 // 2^n * e^r without a table. n may be 128, so it goes straight into the exponent field.
 float expm1Scalar32fA11(float x) {
-    constexpr float ln2High = 0x1.62e4p-1f, ln2Low = 0x1.7f7d1cp-20f;
+    constexpr auto ln2Parts = ln2ForExponents<float>;
+    // e^r
     constexpr std::array quintic{0x1.000002p0f,  0x1.000002p0f,  0x1.fffd0ap-2f,
                                  0x1.55538cp-3f, 0x1.57636cp-5f, 0x1.12a1dep-7f};
 
     const auto n = roundByShifter(x * log2e<float>);
-    const float r = (x - n.value * ln2High) - n.value * ln2Low;
-    return fromBits(bitsOf(horner(r, quintic)) + (n.bits << Format<float>::fractionBits));
+    const float r = (x - n.value * ln2Parts.high) - n.value * ln2Parts.low;
+    return addToExponent(horner(r, quintic), n.bits);
 }
 
 // What the levels of one precision share

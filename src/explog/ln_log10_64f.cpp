@@ -13,6 +13,8 @@ namespace {
 // m / 2, so that e is 0 on both sides of 1 and nothing cancels there.
 constexpr double foldedBorder = 0x1.7fcp-1, plainBorder = 1.0;
 
+// x = 2^e * m, and 1 + j/512 is nearest m: j is ten fraction bits rounded to nine. From twice the
+// border on, e is one higher.
 template <class V>
 struct Reduced {
     V e, m;
@@ -20,12 +22,12 @@ struct Reduced {
 
     Reduced(V x, double border)
         : e(toDouble(asSigned(highWord(x) - highWord(border)) >> 20)),
-          m(significandTimes(x, 1.0)),
+          m(unitSignificand(x)),
           j(((highWord(x) & 0xFFC00) + 0x400) >> 11) {}
 };
 
 struct Natural {
-    // The logarithm of the factor that lifts a subnormal.
+    // The logarithm of 2^52, the factor that lifts a subnormal.
     static constexpr double ofLift = 0x1.205966f2b4f12p5;
 
     static constexpr auto& fastTable = lnTable64fA26;
@@ -116,6 +118,7 @@ struct Logarithm64f {
         return y.low + y.high;
     }
 
+    // A NaN comes back as it is.
     static Outcome<double> element(double x) {
         if (isNaN(x)) return x;
         // Its sign bit rules out a negative subnormal even under denormals-are-zero.

@@ -14,7 +14,8 @@ namespace {
 Outcome<float> log10Scalar32f(float x) {
     constexpr int lift = 40;
     constexpr float factor = 111.1796875f;
-    constexpr float log2High = 0x1.34p-2f, log2Low = 0x1.04d428p-12f;
+    // log10 2; the high part is short enough for its product with e, plus a head, to be exact.
+    constexpr float ofTwoHigh = 0x1.34p-2f, ofTwoLow = 0x1.04d428p-12f;
     // log10(1 + u) / s - 1
     constexpr std::array excessTerms{-0x1.fep-1f,      -0x1.26bab4p-16f, 0x1.c46cccp-24f,
                                      -0x1.86a772p-31f, 0x1.67ce02p-38f,  -0x1.593316p-45f,
@@ -30,8 +31,8 @@ Outcome<float> log10Scalar32f(float x) {
     const float sHigh = significand.high * reciprocal - factor, sLow = significand.low * reciprocal;
     const float excess = horner(sHigh + sLow, excessTerms);
 
-    const float high = (e * log2High + head) + sHigh;
-    const float low = ((e * log2Low + tail) + excess * sLow) + sLow;
+    const float high = (e * ofTwoHigh + head) + sHigh;
+    const float low = ((e * ofTwoLow + tail) + excess * sLow) + sLow;
     return high + (sHigh * excess + low);
 }
 
@@ -40,21 +41,22 @@ struct Log10_32f {
     static constexpr int blockSize = 16;
 
     // log10 2; the high part is short enough for e * high to be exact.
-    static constexpr float log2High = 0x1.3442p-2f, log2Low = -0x1.95ecp-19f;
+    static constexpr float ofTwoHigh = 0x1.3442p-2f, ofTwoLow = -0x1.95ecp-19f;
 
     static Mask4 inRange(Float4 x) { return isPositiveNormal(x); }
     static Outcome<float> element(float x) { return log10Scalar32f(x); }
 };
 
 struct Log10_32fA11 : Log10_32f {
-    static constexpr float log2Whole = 0x1.344136p-2f;
+    // log10 2 in one part
+    static constexpr float ofTwo = 0x1.344136p-2f;
     // log10(1 + r) / r
     static constexpr std::array quartic{0x1.bcb95cp-2f, -0x1.bc1244p-3f, 0x1.26fb7cp-3f,
                                         -0x1.e9dae2p-4f, 0x1.9b824ep-4f};
 
     static Float4 lanes(Float4 x) {
         const auto [e, r] = CentredOnOne(x);
-        return r * horner(r, quartic) + toFloat(e) * log2Whole;
+        return r * horner(r, quartic) + toFloat(e) * ofTwo;
     }
 };
 
@@ -66,8 +68,8 @@ struct Log10_32fA21 : Log10_32f {
 
     static Float4 lanes(Float4 x) {
         const auto [e, r] = CentredOnOne(x);
-        const Float4 ofSignificand = (hornerInPairs(r, higherTerms) * r + log10e<float>)*r;
-        return toFloat(e) * log2High + (ofSignificand + toFloat(e) * log2Low);
+        const Float4 ofSignificand = r * (hornerInPairs(r, higherTerms) * r + log10e<float>);
+        return toFloat(e) * ofTwoHigh + (ofSignificand + toFloat(e) * ofTwoLow);
     }
 };
 
@@ -89,8 +91,8 @@ struct Log10_32fA24 : Log10_32f {
         // The table takes the bias out again.
         const Float4 biasedExponent = toFloat(asSigned(bitsOf(x) >> Format<float>::fractionBits));
         const auto [head, tail] = gather(log10RcpTable32f, reciprocal.row);
-        const auto sum = fastTwoSum(biasedExponent * log2High + head, u);
-        const Float4 low = biasedExponent * log2Low + tail;
+        const auto sum = fastTwoSum(biasedExponent * ofTwoHigh + head, u);
+        const Float4 low = biasedExponent * ofTwoLow + tail;
         return ((horner(u, excessTerms) * u + low) + sum.low) + sum.high;
     }
 };

@@ -154,7 +154,8 @@ struct Log1p64f : Log1p {
     // e ln 2 and ln(1024 / R), each in one part. From a significand of sqrt 2 on, one ln 2 moves
     // from the second to the first, so that both vanish on either side of x = 0.
     static auto foldedLogarithms(const ByReciprocal<reciprocalBits, Double4>& reduced) {
-        const Int4 moved = keepIf(reduced.reciprocal.value <= 724.0f, Int4(1));
+        constexpr float atRootTwo = 724;  // 1024 / sqrt 2
+        const Int4 moved = keepIf(reduced.reciprocal.value <= atRootTwo, Int4(1));
         const Int4 e = reduced.biasedExponent - Format<double>::bias + moved;
         return std::array{toDouble(e) * ln2<double>,
                           gather(log1pRcpTable64f, reduced.reciprocal.row)};

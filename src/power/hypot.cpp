@@ -23,6 +23,7 @@ CoupledRoot<double> rootFromSeedTable(double s) {
 
 namespace {
 
+// Three coupled steps from the table's seed, then a Newton step with the root's square in parts.
 double hypotScalar64f(double a, double b) {
     if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(a, b);
     return hypotByScaling(a, b, [](Legs<double> legs) {

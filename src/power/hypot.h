@@ -82,11 +82,9 @@ SplitLegs<V> splitLegs64f(Legs<V> legs, Like<uint32_t, V> gap) {
 
 // Lanes
 
-// From about 2^-67 to 2^66, ends included: the sum is far inside the range of a float.
-inline Mask4 isModerateSum(Float4 s) { return inInterval(bitsOf(s), 0x1E300000, 0x60A00000 + 1); }
-inline Mask4 isModerateSum(Double4 s) {
-    return inInterval(highWord(s), 0x3BC00000, 0x44100000 + 1);
-}
+// From about 2^-67 to 2^66: the sum is far inside the range of a float.
+inline Mask4 isModerateSum(Float4 s) { return positiveWithin(s, 0x1.6p-67f, 0x1.400002p66f); }
+inline Mask4 isModerateSum(Double4 s) { return positiveWithin(s, 0x1p-67, 0x1.00001p66); }
 
 inline Double4 rsqrtOfModerateSum(Double4 s) { return toDouble(rsqrtEstimate(toFloat(s))); }
 

@@ -60,7 +60,7 @@ struct SplitQuintic {
     }
 };
 
-// The series to the third degree. A block with any other argument than its own is computed in
+// The series to the third degree. A block with an argument out of range is computed wholly in
 // double, and reports a negative element rather than a zero whatever their order.
 struct InvSqrt32fA24 {
     static constexpr Rules rules = invSqrtRules;

@@ -39,8 +39,10 @@ template <class T>
 T pow2o3OfAbnormal(T x, const auto& table, const auto& binomialSeries) {
     if (!isFinite(x) || x == 0) return x * x;
 
-    const T lifted = x * T{0x1p99};
-    const T scale = ExponentThirds<T>::of(lifted).squaredPower() * T{0x1p-66};
+    // A cube that makes any subnormal normal, and its power -2/3.
+    constexpr T lift = 0x1p99, drop = 0x1p-66;
+    const T lifted = x * lift;
+    const T scale = ExponentThirds<T>::of(lifted).squaredPower() * drop;
     const auto [u, head, tail] = MidpointExpansion(lifted, table, scale);
     return head + (tail + (u * horner(u, binomialSeries)) * head);
 }

@@ -90,6 +90,7 @@ struct Pow32fA21 : InFloats {
         const Float4 small =
             (horner(u, logTerms) * (u * u) + (k * ln2Tail + tail)) + dropIf(nearOne, uLow);
 
+        // Adding 2^12 + 1 times the sum and taking it away again leaves a head of about 12 bits.
         const Float4 sum = large + small, coarse = sum * 4097.0f;
         const Float4 high = (sum + coarse) - coarse;
         return {high, small + (large - high)};
@@ -142,6 +143,7 @@ struct ReducedProduct {
 
 // All in double, so that overflow and underflow are the final rounding's.
 float powInDouble(float x, float y) {
+    // Scales a subnormal base, whose logarithm is then 23 too large.
     constexpr double eToThe23 = 0x1.226af33b1fdc1p33;
     // Up to here, 708.396, the power is a normal double.
     constexpr double productBound = 0x1.6232bp9;
@@ -162,7 +164,8 @@ Outcome<float> powElem32f(float x, float y) {
 }
 
 // The logarithm, the product and its reduction in double; the exponential in floats, with
-// 2^(j/128) = head * (1 + excess). Powx runs it at A21 too.
+// 2^(j/128) = head * (1 + excess). Powx runs it at A21 too. A block with one lane out of range goes
+// whole to the element routine, whose last bit may differ.
 struct Pow32fA24 {
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int blockSize = 8;
@@ -186,6 +189,7 @@ struct Pow32fA24 {
     static Outcome<float> element(float x, float y) { return powElem32f(x, y); }
 };
 
+// x^4 in two products.
 struct SquareOfSquare : RepeatedProduct<Pow32fA24, 2> {
     static Float4 lanes(Float4 x) { return (x * x) * (x * x); }
 };
@@ -221,13 +225,12 @@ StatusCode kernelPowx_32f_A21(const float* src, float exponent, float* dst, int3
     }
 }
 
+// Only a single product is correctly rounded.
 StatusCode kernelPowx_32f_A24(const float* src, float exponent, float* dst, int32_t len) {
-    switch (bitsOf(exponent)) {
-        case bitsOf(2.0f):
-            return mapLanes<RepeatedProduct<Pow32fA24, 2>>(src, dst, len);
-        default:
-            return redoBlocks<Pow32fA24>(src, exponent, dst, len);
+    if (bitsOf(exponent) == bitsOf(2.0f)) {
+        return mapLanes<RepeatedProduct<Pow32fA24, 2>>(src, dst, len);
     }
+    return redoBlocks<Pow32fA24>(src, exponent, dst, len);
 }
 
 }  // namespace qzm

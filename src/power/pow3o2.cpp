@@ -1,5 +1,5 @@
-// x^(3/2). The lower levels cube a square root of the next level up, or multiply it by x; the
-// highest have methods of their own.
+// x^(3/2). The lowest levels cube the square root of the next level up, the middle ones multiply
+// that of the highest by x, and the highest have methods of their own.
 
 #include "kernel/drivers.h"
 #include "power/kernels.h"

@@ -38,7 +38,8 @@ struct Pow64fA26 : Pow64f {
         const Double4 u = m * toDouble(reciprocal.value) - 1.0;
 
         // A significand above sqrt 2 counts to the next binade, so that nothing cancels below 1.
-        const Int4 k = binadesAbove(x, 1.0) + keepIf(reciprocal.value <= 724.0f, Int4(1));
+        constexpr float atRootTwo = 724;  // 1024 / sqrt 2
+        const Int4 k = binadesAbove(x, 1.0) + keepIf(reciprocal.value <= atRootTwo, Int4(1));
         const Double4 series = u + (u * u) * horner(u, logTerms);
         return (series + gather(powLnTable64fA26, reciprocal.row)) + toDouble(k) * ln2<double>;
     }

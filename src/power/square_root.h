@@ -39,7 +39,8 @@ V shortRsqrtSeed(V x) {
 // x as a head as short as that seed, so that their product is exact, and a tail.
 template <class V>
 TwoPart<V> splitLikeSeed(V x) {
-    return splitByMask < std::is_same_v<LaneOf<V>, float> ? 9 : 21 > (x);
+    constexpr int seedBits = std::is_same_v<LaneOf<V>, float> ? 9 : 21;
+    return splitByMask<seedBits>(x);
 }
 
 // The binomial series
