@@ -12,10 +12,10 @@ namespace qzm {
 // How the second factor enters a product.
 enum class Factor { AsGiven, Conjugated };
 
-// -x on the bits, so that the compiler cannot move the sign past a directed rounding.
+// -x, hidden from the compiler, which would move the sign past a directed rounding.
 template <class V>
 V negated(V x) {
-    return flipSign(x, V(-LaneOf<V>{0}));
+    return flipSign(x, V(opaque(-LaneOf<V>{0})));
 }
 
 // The terms of a product that have the factor w.im, with their signs.
