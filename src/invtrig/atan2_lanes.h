@@ -108,7 +108,8 @@ inline TwoPart<Float4> splitIntoFloats(Double4 x) {
 template <class V>
 V sumIntoQuadrant(TwoPart<V> t, V rest, TwoPart<V> base, TwoPart<LaneOf<V>> piParts, V y, V x) {
     const V low = (t.low + base.low) + keepIf(x < LaneOf<V>{0}, V(-piParts.low));
-    return intoQuadrant(((rest + low) + t.high) + base.high, y, x, piParts.high);
+    // Rounding downward can take an angle that underflows below zero.
+    return copySign(intoQuadrant(((rest + low) + t.high) + base.high, y, x, piParts.high), y);
 }
 
 // The quotient is formed in double: the estimate times (1 + e) (1 + e^2), with e its residual.
@@ -166,8 +167,7 @@ V atan2Lanes64fA53(V y, V x) {
     const V correction = (((((e * e - e) * e + e) * e - e) * e + e) * e - e) * seed;
     const TwoPart<V> t{seed * n.high, n.low * seed + (correction * n.low + correction * n.high)};
     const V rest = atanBeyondLinear(t.low + t.high, atan2Poly64fA53);
-    // Rounding downward can take an angle that underflows below zero.
-    return copySign(sumIntoQuadrant(t, rest, base, atan2Pi64f, y, x), y);
+    return sumIntoQuadrant(t, rest, base, atan2Pi64f, y, x);
 }
 
 }  // namespace qzm

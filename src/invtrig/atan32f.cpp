@@ -75,7 +75,8 @@ struct Atan32fA24 {
         const auto [numerator, denominator] = aboutPivot(abs(x), 1.0f, pivot, mask);
         const Float4 t = numerator / denominator, square = t * t;
         const Float4 rest = (horner(square, higherTerms) * square) * t;
-        return withSign(((rest + low) + t) + high, signOf(x));
+        // Rounding downward makes the sum -0 for either zero.
+        return copySign(((rest + low) + t) + high, x);
     }
 };
 

@@ -66,7 +66,8 @@ struct Atan64fA53 {
         const Double4 t = numerator / denominator, square = t * t, fourth = square * square;
         const Double4 excess =
             evenTerms(fourth, higherTerms) * square + oddTerms(fourth, higherTerms) * fourth;
-        return withSign(((excess * t + low) + t) + high, signOf(x));
+        // Rounding downward makes the sum -0 for either zero.
+        return copySign(((excess * t + low) + t) + high, x);
     }
 };
 

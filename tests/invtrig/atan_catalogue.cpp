@@ -43,6 +43,7 @@ const Function atan2On64f{"invtrig",
 const SpecialCases atanCases{
     {"Atan_??f_*", {0.0}, {0.0}},
     {"Atan_??f_*", {-0.0}, {-0.0}},
+    {"Atan_??f_*", {0.0}, {0.0}, NoError, downward},
     {"Atan_??f_*", {inf}, {pi / 2}},
     {"Atan_??f_*", {-inf}, {-pi / 2}},
     {"Atan_??f_*", {-3e38}, {-pi / 2}},
@@ -93,6 +94,7 @@ const SpecialCases atan2Cases{
 
     // The caller's settings apply, and spoil no result.
     {"Atan2_64f_*", {0.0, -1}, {3.1415926535897936}, NoError, upward},
+    {"Atan2_32f_*", {0x1p-100, 0x1p100}, {0.0}, NoError, downward},
     {"Atan2_64f_*", {0x1p-1074, 0x1p-1074}, {0.0}, NoError, flushToZero},
     {"Atan2_32f_*", {0x1p-149, -0x1p-149}, {pi}, NoError, denormalsAreZero},
     {"Atan2_32f_*", {0x1.4p-125, 0x1.1p-125}, {about(0.866302262552679)}, NoError, flushToZero},
