@@ -448,7 +448,8 @@ QZMEL_API StatusCode qzmsAtanh_64f_A53(const double* src, double* dst, int32_t l
  * The error function and the normal distribution
  * ---------------------------------------------------------------------------------------------- */
 
-/* The error function: 2 / sqrt(pi) times the integral of exp(-t^2) from 0 to src. No warnings. */
+/* The error function: 2 / sqrt(pi) times the integral of exp(-t^2) from 0 to src. No warnings.
+ * At A26, -0 gives +0. */
 QZMEL_API StatusCode qzmsErf_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErf_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErf_32f_A24(const float* src, float* dst, int32_t len);
@@ -457,7 +458,8 @@ QZMEL_API StatusCode qzmsErf_64f_A50(const double* src, double* dst, int32_t len
 QZMEL_API StatusCode qzmsErf_64f_A53(const double* src, double* dst, int32_t len);
 
 /* 1 - erf(src), accurate also where it is tiny. WarnUnderflow for a finite argument whose result is
- * below the smallest normal number; at A53 only if the result is 0. */
+ * below the smallest normal number; at A53 only if the result is 0. At A11 a zero gives only
+ * about 1. */
 QZMEL_API StatusCode qzmsErfc_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfc_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfc_32f_A24(const float* src, float* dst, int32_t len);

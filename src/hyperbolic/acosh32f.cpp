@@ -56,8 +56,10 @@ struct Acosh32fA21A24 {
 
     // Infinity and NaNs come back as they are.
     static Outcome<Float4> acoshLane32f(Float4 x) {
+        constexpr float domainNaN = fromBits(0x7FFFFFFFu);
+
         const Mask4 outside = x < 1.0f;
-        const Float4 special = select(outside, fromBits(0x7FFFFFFFu), x);
+        const Float4 special = select(outside, domainNaN, x);
         return {select(positiveWithin(x, 1.0f, infinity<float>), lnOfRootSum(x, -1.0f), special),
                 any(outside) ? WarnDomain : NoError};
     }

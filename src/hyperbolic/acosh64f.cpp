@@ -38,13 +38,12 @@ struct Acosh64fA26A50 {
                                                -0x1.fffffdf59c703p-3,
                                                0x1.9995b309bee6fp-3,
                                                -0x1.51e49a83c3738p-3};
-    static constexpr const auto& acoshLnTable64f = atanhLogTable64f;
 
     // e * ln 2 + ln c + ln(1 + f), with c the significand cut to eight fraction bits.
     template <class V>
     static V ln(Factored<V> y) {
         const auto [lnHigh, lnLow, recip] =
-            gather(acoshLnTable64f, leadingFractionByte(y.significand));
+            gather(atanhLogTable64f, leadingFractionByte(y.significand));
         const V f = y.significand * recip - 1.0;
         return ((f * horner(f, lnCoefficients) + lnLow) + lnHigh) + y.exponent * ln2<double>;
     }

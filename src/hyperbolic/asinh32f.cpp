@@ -80,11 +80,14 @@ struct Asinh32fA24 {
     static Mask4 inRange(Float4 x) { return magnitudeWithin(x, floatPathBound, infinity<float>); }
     static Float4 lanes(Float4 x) { return withSign(lnOfRootSumInFloat(abs(x), 1.0f), signOf(x)); }
 
-    static Float4 fallback(Float4 x) {
+    // Tiny arguments, infinities and NaNs come back as they are.
+    static Float4 asinhScalar32f(Float4 x) {
         const Mask4 computed = magnitudeWithin(x, identityBound, infinity<float>);
         const Float4 y = lnOfRootSum(keepIf(computed, abs(x)), 1.0f);
         return select(computed, withSign(y, signOf(x)), x);
     }
+
+    static constexpr auto fallback = asinhScalar32f;
 };
 
 }  // namespace

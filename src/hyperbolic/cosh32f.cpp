@@ -50,9 +50,9 @@ struct Cosh32fA24 {
     static Float4 lanes(Float4 x) {
         const auto [n, r] = NearestNode(abs(x), spacing);
         const auto [tailDown, tailUp, headDown, headUp] = gather(coshExp2PairTable32f, n & 63);
-        const Float4 up = raiseExponent(Float4(0.5f), n >> 6);
+        const Float4 up = addToExponent(Float4(0.5f), n >> 6);
         const Float4 down =
-            keepIf(magnitudeBelow(x, fallingBound), lowerExponent(Float4(0.5f), n >> 6));
+            keepIf(magnitudeBelow(x, fallingBound), subtractFromExponent(Float4(0.5f), n >> 6));
         const TwoPart<Float4> rising{headUp * up, tailUp * up};
         const TwoPart<Float4> falling{headDown * down, tailDown * down};
 

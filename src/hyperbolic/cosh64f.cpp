@@ -26,8 +26,8 @@ struct Cosh64fA50 : Cosh64f {
     static Double4 lanes(Double4 x) {
         const auto [n, r] = NearestNode(abs(x), spacing);
         const ULong4 j = n & 255, k = n >> 8;
-        const Double4 rising = raiseExponent(gather(halfExp2Table256, j), k);
-        const Double4 falling = lowerExponent(gather(halfExp2Table256, 256 - j), k + 1);
+        const Double4 rising = addToExponent(gather(halfExp2Table256, j), k);
+        const Double4 falling = subtractFromExponent(gather(halfExp2Table256, 256 - j), k + 1);
         return coshOfSum<Double4>({rising - falling, rising + falling},
                                   oddAndEven(r, std::array{cubicCoefficient}, evenCoefficientsA50));
     }
@@ -42,9 +42,9 @@ struct Cosh64fA53 : Cosh64f {
         const auto [n, r] = NearestNode(abs(x), spacing128);
         const auto [headUp, tailUp, down] = gather(coshExp2Table128, n & 127);
         const ULong4 k = n >> 7;
-        const Double4 rising = raiseExponent(headUp, k), falling = lowerExponent(down, k);
+        const Double4 rising = addToExponent(headUp, k), falling = subtractFromExponent(down, k);
         // A tail of zero turns into 2^(k - 1023), which is just as negligible.
-        const Double4 tail = raiseExponent(tailUp, k);
+        const Double4 tail = addToExponent(tailUp, k);
 
         const auto [odd, even] = oddAndEven(r, oddCoefficients, evenCoefficients);
         return ((odd * (rising - falling) + (even * (rising + falling) + tail)) + falling) + rising;

@@ -5,6 +5,7 @@
 #include "kernel/drivers.h"
 #include "numeric/constants.h"
 #include "numeric/double_double.h"
+#include "numeric/log_reduction.h"
 #include "tables/inv_sqrt_tables.h"
 
 namespace qzm::hyperbolic {
@@ -96,8 +97,8 @@ inline Float4 lnOfRootSum(Float4 a, float c) {
 
 // Doubles
 
-// ln 2. Its high part and those of the tables are so short that k * high + table is exact.
-inline constexpr DoubleDouble ln2Parts{0x1.62e42fefa38p-1, 0x1.ef35793c7673p-45};
+// Its high part and those of the tables are so short that k * high + table is exact.
+inline constexpr DoubleDouble ln2Parts = ln2ForExponents<double>;
 
 // Above this, sqrt(a^2 + c) is a to well beyond the last place.
 inline constexpr double negligibleOneBound = 0x1p28;

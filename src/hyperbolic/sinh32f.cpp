@@ -51,7 +51,7 @@ struct Sinh32fA24 : Sinh32f {
 
         const auto cubic = gather(sinhNodeTable32f, j);
         const Float4 leading = select(asSigned(j) < 32, a, cubic[2] + cubic[2]);
-        return withSign(raiseExponent(horner(r, cubic) + leading, (n - j) >> 4), signOf(x));
+        return withSign(addToExponent(horner(r, cubic) + leading, (n - j) >> 4), signOf(x));
     }
 };
 

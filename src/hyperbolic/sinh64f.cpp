@@ -26,8 +26,8 @@ struct Sinh64fA26A50 {
         const auto [n, r] = NearestNode(abs(x), spacing128);
         const auto [sinhU, halfDown] = gather(sinhNodeTable128, n & 127);
         const ULong2 k = n >> 7;
-        const Double2 scaledSinh = raiseExponent(sinhU, k);
-        const Double2 up = raiseExponent(halfDown, k), down = lowerExponent(halfDown, k);
+        const Double2 scaledSinh = addToExponent(sinhU, k);
+        const Double2 up = addToExponent(halfDown, k), down = subtractFromExponent(halfDown, k);
 
         const SinhCosh<Double2> node{(up - down) + scaledSinh, (up + down) + scaledSinh};
         const auto rest = oddAndEven(r, oddCoefficients, evenCoefficientsA50);
@@ -80,7 +80,7 @@ struct Sinh64fA53 {
     // 2^(n/64) / 2
     static TwoPart<Double2> halfPower(ULong2 n) {
         const auto [head, tail] = gather(exp2SplitTable64, n & 63);
-        const Double2 scale = raiseExponent(Double2(0.5), n >> 6);
+        const Double2 scale = addToExponent(Double2(0.5), n >> 6);
         return {head * scale, tail * scale};
     }
 

@@ -99,14 +99,9 @@ inline constexpr std::array evenCoefficientsA50{0x1.ffffffffffdbdp-2, 0x1.55555c
 // 707.70: below this e^-t / 2 is a normal number.
 inline constexpr double normalHalvesBound = 0x1.61d9ap9;
 
-// x * 2^k by addition to the exponent field, where that neither overflows nor underflows. Only the
-// low bits of k count.
+// x / 2^k: the converse of addToExponent.
 template <class V>
-V raiseExponent(V x, BitsOf<V> k) {
-    return fromBits(bitsOf(x) + (k << FormatOf<V>::fractionBits));
-}
-template <class V>
-V lowerExponent(V x, BitsOf<V> k) {
+V subtractFromExponent(V x, BitsOf<V> k) {
     return fromBits(bitsOf(x) - (k << FormatOf<V>::fractionBits));
 }
 

@@ -101,6 +101,8 @@ double upperAngle(double y, double x) {
     if (isInfinite(x) || isZero(y)) return alongAxis();
     if (isInfinite(y) || isZero(x)) return quartersOfPi<2>();
 
+    // With exponents 54 or more apart, the angle from the nearer axis is the small ratio itself.
+    // From 74 on it can no longer move the rounding of pi/2.
     const int64_t gap = asSigned(exponentField(y) - exponentField(x));
     if (gap <= -54) return isNegative(x) ? quartersOfPi<4>() : atanOfTinyRatio<T>(y / x);
     if (gap >= 74) return quartersOfPi<2>();

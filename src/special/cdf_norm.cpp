@@ -43,7 +43,9 @@ struct CdfNorm {
 template <class V>
 using PlainRow = std::array<V, 2>;
 
-// The row of a high level: Q(n) = tailHead + F(n) * tailRest.
+// The row of a high level: Q(n) = tailHead + F(n) * tailRest. The first word is tailHead. The
+// second holds F(n), whose exponent counts from one below tailHead's, and above it tailRest in
+// units of the last place of restBase.
 template <class V>
 struct PackedRow {
     using T = LaneOf<V>;
@@ -52,9 +54,8 @@ struct PackedRow {
 
     PackedRow(const std::array<BitsOf<V>, 2>& words) : tailHead(fromBits(words[0])) {
         constexpr T restBase = T{1} / (1 << (8 * sizeof(T) - packedFieldBits<T>));
-        const auto headExponent = words[0] & Format<T>::exponentMask;
-        density =
-            fromBits(headExponent + (words[1] & packedFieldMask<T>)-bitsOf(smallestNormal<T>));
+        const auto baseExponent = (words[0] & Format<T>::exponentMask) - bitsOf(smallestNormal<T>);
+        density = fromBits(baseExponent + (words[1] & packedFieldMask<T>));
         tailRest = fromBits(words[1] >> packedFieldBits<T> | bitsOf(restBase)) - restBase;
     }
 

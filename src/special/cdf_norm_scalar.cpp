@@ -110,22 +110,25 @@ double cdfNormByRows(double x) {
     return second.high + (second.low + first.low);
 }
 
-// Above upperBound the result rounds to 1.
+// The greatest argument whose result does not round to 1.
 template <class T>
-Outcome<T> cdfNormScalar(T x, T upperBound) {
+constexpr T upperBound = 0x1.095b059d67c4cp3;  // 8.29
+template <>
+constexpr float upperBound<float> = 0x1.5ae1p2f;  // 5.42
+
+template <class T>
+Outcome<T> cdfNormScalar(T x) {
     if (isNaN(x)) return quieted(x);
     if (magnitudeBelow(x, T(0x1p-70))) return T{0.5};
-    if (x > upperBound) return T{1};
+    if (x > upperBound<T>) return T{1};
     if (x < cdfNormLowerBound<T>) return {T{0}, isInfinite(x) ? NoError : WarnUnderflow};
     return static_cast<T>(cdfNormByRows(x));
 }
 
 }  // namespace
 
-Outcome<float> cdfNormScalar32f(float x) { return cdfNormScalar(x, 0x1.5ae1p2f); }  // 5.42
+Outcome<float> cdfNormScalar32f(float x) { return cdfNormScalar(x); }
 
-Outcome<double> cdfNormScalar64f(double x) {
-    return cdfNormScalar(x, 0x1.095b059d67c4cp3);
-}  // 8.29
+Outcome<double> cdfNormScalar64f(double x) { return cdfNormScalar(x); }
 
 }  // namespace qzm

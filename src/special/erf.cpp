@@ -110,11 +110,13 @@ struct SeriesA50 {
 template <class Kernel, class V>
 V erfByPackedRow(V x) {
     using T = LaneOf<V>;
+    // The head is stored so small that three bits hold its exponent field.
     constexpr T headScale = powerOfTwo(BitsOf<T>{Format<T>::bias - 7});
 
     const Expansion<Kernel, V> e(x);
     const auto [packed, gaussian] = gather(Kernel::rows, e.row);
     const V head = min(fromBits(packed & packedFieldMask<T>), abs(x)) * headScale;
+    // The further bits, as the last places of a number just above 1, are relative to the head.
     const V rest = fromBits(packed >> Kernel::restShift | bitsOf(T{1})) * head - head;
     const V linear = fromBits(gaussian) * e.r;
     const V lifted = (Kernel::factorExcess(e.t, e.s) * linear + rest) + linear;

@@ -166,8 +166,8 @@ struct DoubleBounds {
 
 struct MethodA26A50 : DoubleBounds {
     static constexpr bool quietsNaN = false;
-    static constexpr double warningBound =
-        0x1.a8b12fc6e4892p4;  // 26.54: the first subnormal result
+    // 26.54: the first subnormal result
+    static constexpr double warningBound = 0x1.a8b12fc6e4892p4;
 
     template <class V>
     static V formula(V a, V sign) {

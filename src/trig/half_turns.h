@@ -21,12 +21,6 @@ inline constexpr std::array cosPoly64fA50{
     -0x1.ae63546002231p-26, 0x1.60e6857a2f22p-33, -0x1.9f0d60811aac8p-41};
 
 template <class V>
-V oddPolynomial(V r, const auto& poly) {
-    const V square = r * r;
-    return (horner(square, poly) * square) * r + r;
-}
-
-template <class V>
 V sineByHalfTurns(V x, const auto& piParts, const auto& poly) {
     const auto n = roundByShifter(abs(x) * inversePi<LaneOf<V>>);
     const V r = subtractMultiple(abs(x), n.value, piParts);
