@@ -718,8 +718,8 @@ QZMEL_API StatusCode qzmsTanh_64fc_A26(const Complex64f* src, Complex64f* dst, i
 QZMEL_API StatusCode qzmsTanh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTanh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The arc sine, with its real part in [-pi/2, pi/2] and cuts along the real axis outside [-1, 1].
- * */
+/* The arc sine, with its real part in [-pi/2, pi/2] and cuts along the real axis outside
+ * [-1, 1]. */
 QZMEL_API StatusCode qzmsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -753,8 +753,8 @@ QZMEL_API StatusCode qzmsAsinh_64fc_A26(const Complex64f* src, Complex64f* dst, 
 QZMEL_API StatusCode qzmsAsinh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The inverse hyperbolic cosine, with a real part that is not negative, its imaginary part in [-pi,
- * pi] and its cut along the real axis below 1. */
+/* The inverse hyperbolic cosine, with a real part that is not negative, its imaginary part in
+ * [-pi, pi] and its cut along the real axis below 1. */
 QZMEL_API StatusCode qzmsAcosh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);

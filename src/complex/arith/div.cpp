@@ -62,6 +62,7 @@ Complex<T> singularQuotient(Complex<T> z, Complex<T> w) {
     if (hasInfinitePart(z) && hasFiniteParts(w)) {
         return timesReal(numerator(boxed(z), w), opaque(infinity<T>));
     }
+    // In the order in which the numerator meets them; infinity times zero is a NaN too.
     return {firstNaNOrDefault({z.re, w.re, z.re * w.re, z.im, w.im}),
             firstNaNOrDefault({z.im, w.re, z.im * w.re, z.re, w.im})};
 }

@@ -1,6 +1,6 @@
 // The complex arc tangent, hyperbolic and circular. With z = x + iy,
-//   atanh z = ln(|1 + z|^2 / |1 - z|^2) / 4 + i atan2(2y, 1 - |z|^2) / 2,    atan z = atanh(iz) /
-//   i.
+//   atanh z = ln(|1 + z|^2 / |1 - z|^2) / 4 + i atan2(2y, 1 - |z|^2) / 2,
+//   atan z = atanh(iz) / i.
 // Each part has a second form for where the first one cancels.
 
 #include "complex/elementary/kernels.h"

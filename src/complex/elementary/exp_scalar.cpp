@@ -8,7 +8,7 @@ namespace {
 
 template <auto exp, auto sin, auto cos, auto sinCos>
 [[gnu::noinline]] Complex<double> expBy(Float80 x, Float80 y) {
-    // From here on no sine or cosine brings a part back into the range of double.
+    // From here on no sine or cosine of a double brings a part back into the range of double.
     constexpr Float80 hugeBound = 2048;
     constexpr Float80 inf = infinity<Float80>;
 

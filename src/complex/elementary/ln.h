@@ -39,8 +39,7 @@ V argumentFromQuotient(Complex<V> z, TwoPart<V> t, V rounded, const Polynomial& 
     const V square = rounded * rounded, fourth = square * square;
     const V rest =
         rounded * (fourth * oddTerms(fourth, polynomial) + square * evenTerms(fourth, polynomial));
-    // Rounding downward can take an angle that underflows below zero.
-    return copySign(sumIntoQuadrant(t, rest, base, piParts, z.im, z.re), z.im);
+    return sumIntoQuadrant(t, rest, base, piParts, z.im, z.re);
 }
 
 }  // namespace qzm

@@ -8,7 +8,8 @@
 namespace qzm {
 namespace {
 
-// ln(1 + d) for |d| <= 0.03. The polynomials are ln(1 + d) / d.
+// ln(1 + d) for |d| up to this bound. The polynomials are ln(1 + d) / d.
+constexpr double seriesBound = 0.03;
 
 Float4 seriesA11(Double4 excess) {
     constexpr std::array polynomial{0x1.0009dap0f, -0x1.0013b6p-1f};
@@ -43,11 +44,8 @@ Float4 lnByExponent(Double4 s) {
     return r * horner(r, polynomial) + toFloat(asSigned(offset) >> 20) * ln2<float>;
 }
 
-// The real power's table of 8-bit reciprocals serves here too.
-constexpr const auto& logTable65f = powLnTable32f;
-
 // ln s = k ln 2 - ln q + ln(1 + r), with s = 2^k m and 1 + r = m q for a short reciprocal q from
-// the table. The high parts of the three terms add up exactly.
+// the real power's table. The high parts of the three terms add up exactly.
 Float4 lnByTable(Double4 s) {
     constexpr TwoPart<float> ln2Parts{0x1.628p-1f, 0x1.90bfbep-11f};
     // (ln(1 + r) - r) / r^2
@@ -55,7 +53,9 @@ Float4 lnByTable(Double4 s) {
 
     const UInt4 word = highWord(s);
     const Float4 k = toFloat(asSigned(word >> 20) - Format<double>::bias);
-    const auto [head, tail, q, padding] = gather(logTable65f, ((word & 0x000FE000) + 0x2000) >> 14);
+    // The nearest row: 64 (m - 1), rounded on its first seven bits.
+    const UInt4 j = ((word & 0x000FE000) + 0x2000) >> 14;
+    const auto [head, tail, q, padding] = gather(powLnTable32f, j);
     const auto m = splitByMask<9>(unitSignificand(s));
     const Float4 rHigh = toFloat(m.high) * q - 1.0f, rLow = toFloat(m.low) * q;
     const Float4 r = rHigh + rLow;
@@ -70,7 +70,7 @@ Float4 realPart(Complex<Float4> z) {
     const Double4 x = toDouble(z.re), y = toDouble(z.im);
     const Double4 xx = x * x, yy = y * y, s = xx + yy;
     return lnOfModulus(
-        abs(s - 1.0) <= 0.03, [=] { return series((max(xx, yy) - 1.0) + min(xx, yy)); },
+        abs(s - 1.0) <= seriesBound, [=] { return series((max(xx, yy) - 1.0) + min(xx, yy)); },
         [=] { return reduction(s); });
 }
 

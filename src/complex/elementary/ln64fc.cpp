@@ -55,11 +55,7 @@ constexpr std::array seriesA53{-0x1.0000000000008p-1, 0x1.5555555555584p-2,  -0x
                                -0x1.fffc27495ce53p-4, 0x1.c71826ba0ddf7p-4,  -0x1.9d5cf64c0cd03p-4,
                                0x1.7820e9766e2bp-4};
 
-// The real part elsewhere
-
-// The tables of the real power and the real logarithm serve here too.
-constexpr const auto& logTable257d = powLnTable;
-constexpr const auto& logTable65d = lnTable32f;
+// The real part elsewhere, by the tables of the real power and the real logarithm
 
 // ln |z|^2 = k ln 2 + ln p + ln(1 + r), with |z|^2 = 2^k p (1 + r) for the nearest p = 1 + j/256.
 Double4 lnByPivot(Legs<Double4> legs) {
@@ -73,7 +69,7 @@ Double4 lnByPivot(Legs<Double4> legs) {
     const UInt4 j = ((word & 0x000FF800) + 0x800) >> 12;
     // Made from j, so that it belongs to the table's row in every rounding mode.
     const Double4 pivot = fromHighWord((j << 12) + highWord(1.0));
-    const auto [lnOfPivot, reciprocal] = gather(logTable257d, j);
+    const auto [lnOfPivot, reciprocal] = gather(powLnTable, j);
     const Double4 r = (unitSignificand(s) - pivot) * reciprocal;
     return r * horner(r, polynomial) + (lnOfPivot + k * ln2<double>);
 }
@@ -93,7 +89,7 @@ Double4 lnByTable(Legs<Double4> legs) {
     const Pair s = squaredModulus(legs);
     const BySixtyFourths reduced(s.high);
     const Double4 unscale = fromHighWord(2 * highWord(1.0) - (highWord(s.high) & 0xFFF00000));
-    const auto [q, head, tail] = gather(logTable65d, reduced.j);
+    const auto [q, head, tail] = gather(lnTable32f, reduced.j);
     const Pair m = reduced.split();
     const Double4 rHigh = q * m.high - 1.0, rLow = q * (m.low + s.low * unscale);
     const Double4 r = rHigh + rLow;

@@ -1,6 +1,5 @@
 // The principal square root of one element x + iy. Its greater part, sqrt((|z| + |x|) / 2), has no
-// cancellation, and the lesser is |y| / 2 divided by that. The sign of x tells which is the real
-// one.
+// cancellation, and the lesser is |y| / 2 divided by that. The sign of x tells which is real.
 
 #include "complex/elementary/scalar.h"
 

@@ -41,6 +41,9 @@ const SpecialCases argCases{
 
     {"Arg_32fc_*", {0x1.1p-125, 0x1.4p-125}, {about(0.866302262552679)}, NoError, flushToZero},
     {"Arg_64fc_*", {0x1p-1020, 0x1.2p-1020}, {about(0.844153986113171)}, NoError, flushToZero},
+
+    // An angle that underflows keeps the sign of the imaginary part.
+    {"Arg_32fc_A24", {0x1.bddd6ep122, 0x1.ccc59ap-89}, {0.0}, NoError, downward},
 };
 
 }  // namespace
