@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <deque>
 #include <map>
+#include <memory>
+#include <numeric>
 #include <regex>
 
 #include "support/calling.h"
@@ -20,91 +23,84 @@ namespace {
 constexpr size_t manyElements = 16384;
 constexpr size_t fewElements = 4096;
 
-using Calls = std::vector<std::function<void()>>;
-
-// Keeps each benchmark's best run: disturbances only ever add time.
-class BestTimes : public benchmark::BenchmarkReporter {
+// Times many calls together. Each pass runs them all and each keeps its best time, so that a slow
+// spell of the machine, which only ever adds time, spoils no figure.
+class Timings : benchmark::BenchmarkReporter {
 public:
-    explicit BestTimes(size_t count) : nanoseconds(count, inf) {}
+    // Returns where the nanoseconds per element will be after run().
+    template <class Call>
+    const double* add(const std::shared_ptr<Buffers>& buffers, Call call) {
+        const auto body = [buffers, call](benchmark::State& state) {
+            for ([[maybe_unused]] auto iteration : state) call(buffers->arrays);
+        };
+        benchmark::RegisterBenchmark("call", body)->MinTime(0.004);
+        return &entries_.emplace_back(Entry{buffers->arrays.len, inf}).best;
+    }
+
+    void run() {
+        for (int pass = 1; pass <= passes; ++pass) {
+            std::fprintf(stderr, "\rpass %d of %d", pass, passes);
+            benchmark::RunSpecifiedBenchmarks(this);
+        }
+        std::fputs("\n", stderr);
+    }
+
+private:
+    static constexpr int passes = 20;
+
+    struct Entry {
+        int32_t elements;
+        double best;
+    };
 
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            double& best = nanoseconds[static_cast<size_t>(run.family_index)];
-            best = std::min(best, run.GetAdjustedCPUTime());
+            Entry& entry = entries_[static_cast<size_t>(run.family_index)];
+            entry.best = std::min(entry.best, run.GetAdjustedCPUTime() / entry.elements);
         }
     }
 
-    std::vector<double> nanoseconds;
+    std::deque<Entry> entries_;
 };
 
-// Nanoseconds per element. The calls take turns, so that a slow spell hits them all alike.
-std::vector<double> timesOf(const Calls& calls, size_t elements) {
-    for (const auto& call : calls) {
-        benchmark::RegisterBenchmark("call", [&call](benchmark::State& state) {
-            for ([[maybe_unused]] auto iteration : state) call();
-        })->MinTime(0.004);
-    }
-    BestTimes best(calls.size());
-    for (int round = 0; round < 12; ++round) benchmark::RunSpecifiedBenchmarks(&best);
-    benchmark::ClearRegisteredBenchmarks();
+struct Comparison {
+    const Export* subject;
+    const double *own, *loop;
+    const double* oneElement = nullptr;
 
-    for (double& time : best.nanoseconds) time /= static_cast<double>(elements);
-    return best.nanoseconds;
+    double ratio() const { return *loop / *own; }
+};
+
+std::shared_ptr<Buffers> everyday(const Function& function, size_t elements) {
+    return std::make_shared<Buffers>(function.shape(), function.everyday(elements));
 }
 
-void compareWithScalarLoops(const std::vector<const Function*>& functions) {
-    std::map<std::string, std::vector<double>> ratios;
+void printAgainstScalarLoops(const std::vector<Comparison>& comparisons) {
+    std::map<std::string, std::vector<double>> logRatios;
     std::printf("%-20s %-22s %9s %9s %7s\n", "family", "export", "ns", "loop ns", "ratio");
-    for (const Function* function : functions) {
-        const Shape& shape = function->shape();
-        const Buffers buffers(shape, function->everyday(manyElements));
-        const Reference& reference = Reference::of(*function);
-        const auto& loop = shape.single ? reference.loop32 : reference.loop64;
-
-        Calls calls{[&] { loop(buffers.arrays, shape.scalarExponent); }};
-        for (const Export& level : function->exports) {
-            calls.push_back([&] { level.callable.call(buffers.arrays); });
-        }
-        const std::vector<double> times = timesOf(calls, manyElements);
-
-        for (size_t k = 1; k < times.size(); ++k) {
-            ratios[function->family].push_back(times[0] / times[k]);
-            std::printf("%-20s %-22s %9.3f %9.3f %7.2f\n", function->family.c_str(),
-                        function->exports[k - 1].name.c_str(), times[k], times[0],
-                        times[0] / times[k]);
-        }
-        std::fflush(stdout);
+    for (const Comparison& row : comparisons) {
+        const std::string& family = row.subject->function->family;
+        logRatios[family].push_back(std::log(row.ratio()));
+        std::printf("%-20s %-22s %9.3f %9.3f %7.2f\n", family.c_str(), row.subject->name.c_str(),
+                    *row.own, *row.loop, row.ratio());
     }
 
     std::printf("\n%-20s %s\n", "family", "geometric mean of the ratios");
-    for (const auto& [family, values] : ratios) {
-        double logSum = 0;
-        for (const double ratio : values) logSum += std::log(ratio);
-        std::printf("%-20s %.2f\n", family.c_str(),
-                    std::exp(logSum / static_cast<double>(values.size())));
+    for (const auto& [family, logs] : logRatios) {
+        const double mean =
+            std::reduce(logs.begin(), logs.end()) / static_cast<double>(logs.size());
+        std::printf("%-20s %.2f\n", family.c_str(), std::exp(mean));
     }
 }
 
-void compareWithVectorisedLoops(std::vector<const Function*> functions) {
-    std::erase_if(functions,
-                  [](const Function* function) { return !vectorisedLoopFor(*function); });
-    if (functions.empty()) return;
-
+void printAgainstVectorisedLoops(const std::vector<Comparison>& comparisons) {
     std::printf("\n%-22s %9s %14s %7s %17s\n", "export", "ns", "vectorised ns", "ratio",
                 "ns for one alone");
-    for (const Function* function : functions) {
-        const Export& subject = function->exports.front();
-        const Buffers few(subject.shape(), function->everyday(fewElements));
-        const Buffers one(subject.shape(), function->everyday(1));
-        const Loop loop = vectorisedLoopFor(*function);
-
-        const auto times = timesOf(
-            {[&] { subject.callable.call(few.arrays); }, [&] { loop(few.arrays); }}, fewElements);
-        const auto alone = timesOf({[&] { subject.callable.call(one.arrays); }}, 1);
-        std::printf("%-22s %9.3f %14.3f %7.2f %17.1f\n", subject.name.c_str(), times[0], times[1],
-                    times[1] / times[0], alone[0]);
+    for (const Comparison& row : comparisons) {
+        std::printf("%-22s %9.3f %14.3f %7.2f %17.1f\n", row.subject->name.c_str(), *row.own,
+                    *row.loop, row.ratio(), *row.oneElement);
     }
 }
 
@@ -114,10 +110,31 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::regex filter(argc > 1 ? argv[1] : "");
 
-    std::vector<const Function*> functions = allFunctions();
-    std::erase_if(functions, [&](const Function* function) {
-        return !std::regex_search(function->family + "/" + function->record(), filter);
-    });
-    compareWithScalarLoops(functions);
-    compareWithVectorisedLoops(functions);
+    Timings timings;
+    std::vector<Comparison> scalar, vectorised;
+    for (const Function* function : allFunctions()) {
+        if (!std::regex_search(function->family + "/" + function->record(), filter)) continue;
+
+        const Shape& shape = function->shape();
+        const Reference& reference = Reference::of(*function);
+        const auto& plain = shape.single ? reference.loop32 : reference.loop64;
+        const auto many = everyday(*function, manyElements);
+        const double* loop =
+            timings.add(many, [&](const Arrays& arrays) { plain(arrays, shape.scalarExponent); });
+        for (const Export& level : function->exports) {
+            scalar.push_back({&level, timings.add(many, level.callable.call), loop});
+        }
+
+        if (const Loop compiled = vectorisedLoopFor(*function)) {
+            const Export& only = function->exports.front();
+            const auto few = everyday(*function, fewElements);
+            vectorised.push_back({&only, timings.add(few, only.callable.call),
+                                  timings.add(few, compiled),
+                                  timings.add(everyday(*function, 1), only.callable.call)});
+        }
+    }
+
+    timings.run();
+    printAgainstScalarLoops(scalar);
+    if (!vectorised.empty()) printAgainstVectorisedLoops(vectorised);
 }

@@ -56,7 +56,7 @@ def document(timings, vectorised):
 
 Written by `make bench`, on {machine()}.
 
-Times are nanoseconds per element, the best of twelve runs on 16384 different everyday arguments.
+Times are nanoseconds per element, the best of twenty runs on 16384 different everyday arguments.
 The loop is a plain `-O2` loop over the scalar C library, or over `std::complex`; the ratio says how
 many times as fast the export is. The inverse error functions, which the C library lacks, stand
 beside its `erfc`.
