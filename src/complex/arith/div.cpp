@@ -55,16 +55,19 @@ Complex<T> singularQuotient(Complex<T> z, Complex<T> w) {
         return {nan, nan};
     }
     if (hasFiniteParts(z) && hasInfinitePart(w)) {
-        // Only the signs count, so the numerator may overflow.
-        const Complex<T> direction = numerator(z, boxed(w));
+        // Only the signs count. Halving keeps the sum of two large parts from overflowing.
+        const T scale = abs(z.re) > 1 && abs(z.im) > 1 ? T{0.5} : T{1};
+        const Complex<T> direction = numerator(timesReal(z, scale), boxed(w));
         return {signOf(direction.re), signOf(direction.im)};
     }
     if (hasInfinitePart(z) && hasFiniteParts(w)) {
         return timesReal(numerator(boxed(z), w), opaque(infinity<T>));
     }
-    // In the order in which the numerator meets them; infinity times zero is a NaN too.
-    return {firstNaNOrDefault({z.re, w.re, z.re * w.re, z.im, w.im}),
-            firstNaNOrDefault({z.im, w.re, z.im * w.re, z.re, w.im})};
+    // The NaNs in the order in which the numerator meets them. Of its leading products only
+    // infinity times zero matters, and units keep the others from overflowing.
+    const auto unit = [](T part) { return isFinite(part) && part != 0 ? T{1} : part; };
+    return {firstNaNOrDefault({z.re, w.re, unit(z.re) * unit(w.re), z.im, w.im}),
+            firstNaNOrDefault({z.im, w.re, unit(z.im) * unit(w.re), z.re, w.im})};
 }
 
 Outcome<Complex<float>> divScalar32fc(Complex<float> z, Complex<float> w) {

@@ -254,6 +254,8 @@ const SpecialCases productCases{
 
 constexpr const char* quotients = "Div_32fc_A2? Div_64fc_A5?";
 
+constexpr Environment overflowUnmasked{0x1B80};
+
 const SpecialCases quotientCases{
     {"Div_??fc_*", {1, 2, 3, 4}, {about(0.44), about(0.08)}},
     {quotients, {0, 3, 1, 2}, {1.2, 0.6}},
@@ -278,6 +280,9 @@ const SpecialCases quotientCases{
     {"Div_32fc_A2?", {FLT_MAX, 1, inf, inf}, {0.0, -0.0}, NoError, upward},
     {"Div_64fc_A5?", {DBL_MAX, 1, inf, inf}, {0.0, -0.0}, NoError, upward},
     {"Div_32fc_A11 Div_64fc_A26", {1, 1, 0, 0}, {anyNaN, anyNaN}},
+    // Nothing overflows in these, so nothing may trap.
+    {"Div_64fc_A5?", {DBL_MAX, DBL_MAX, inf, inf}, {0.0, 0.0}, NoError, overflowUnmasked},
+    {"Div_64fc_A5?", {1e200, qnan, 1e200, 1}, {qnan, qnan}, NoError, overflowUnmasked},
 
     // A zero part hides an overflow in doubles only.
     {"Div_32fc_A2?", {1e30, 1e30, 1e-30, 1e-30}, {inf, 0.0}, WarnOverflow},
