@@ -13,18 +13,12 @@ MaskOf<V> hasEstimate(V b) {
     return magnitudeWithin(b, 0x1p-126f, 0x1p126f);
 }
 
-template <class V>
-V refinedReciprocal(V b) {
-    const V estimate = reciprocalEstimate(b);
-    return estimate * (2.0f - b * estimate);
-}
-
 Outcome<float> exactQuotient(float a, float b) {
     return {a / b, isZero(b) && !isNaN(a) ? WarnSingularity : NoError};
 }
 
 Outcome<float> divRecip32f(float a, float b) {
-    return hasEstimate(b) ? refinedReciprocal(b) * a : exactQuotient(a, b);
+    return hasEstimate(b) ? reciprocalByNewton(b) * a : exactQuotient(a, b);
 }
 
 Outcome<float> divRecipFast32f(float a, float b) {
@@ -32,7 +26,7 @@ Outcome<float> divRecipFast32f(float a, float b) {
 }
 
 Outcome<float> invRecip32f(float x) {
-    return hasEstimate(x) ? refinedReciprocal(x) : exactQuotient(1.0f, x);
+    return hasEstimate(x) ? reciprocalByNewton(x) : exactQuotient(1.0f, x);
 }
 
 Outcome<float> invRecipFast32f(float x) {
@@ -53,7 +47,7 @@ struct Div32fA11 : ByEstimate {
 };
 
 struct Div32fA21 : ByEstimate {
-    static Float4 lanes(Float4 a, Float4 b) { return refinedReciprocal(b) * a; }
+    static Float4 lanes(Float4 a, Float4 b) { return reciprocalByNewton(b) * a; }
     static constexpr auto element = divRecip32f;
 };
 
@@ -63,7 +57,7 @@ struct Inv32fA11 : ByEstimate {
 };
 
 struct Inv32fA21 : ByEstimate {
-    static Float4 lanes(Float4 x) { return refinedReciprocal(x); }
+    static Float4 lanes(Float4 x) { return reciprocalByNewton(x); }
     static constexpr auto element = invRecip32f;
 };
 

@@ -2,24 +2,10 @@
 // one of three conditions. A NaN is neither finite nor infinite; a subnormal number is not zero.
 #pragma once
 
-#include "numeric/bits.h"
 #include "numeric/complex.h"
 #include "qzmel.h"
 
 namespace qzm {
-
-template <Scalar T>
-constexpr bool hasInfinitePart(Complex<T> z) {
-    return isInfinite(z.re) || isInfinite(z.im);
-}
-template <Scalar T>
-constexpr bool hasZeroPart(Complex<T> z) {
-    return isZero(z.re) || isZero(z.im);
-}
-template <Scalar T>
-constexpr bool hasFiniteParts(Complex<T> z) {
-    return isFinite(z.re) && isFinite(z.im);
-}
 
 // No argument part is infinite: a NaN in one part does not hide an overflow in the other.
 template <class Z>

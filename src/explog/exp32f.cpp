@@ -1,10 +1,9 @@
 // e^x on floats. Every level splits off a power of two and approximates the rest; the bits of the
 // shifted product give table index and exponent, so no conversion to an integer is needed.
 
-#include "explog/exp_reduction.h"
 #include "explog/kernels.h"
 #include "kernel/drivers.h"
-#include "numeric/constants.h"
+#include "numeric/exp_reduction.h"
 #include "tables/exp2_tables.h"
 
 namespace qzm {
@@ -12,15 +11,14 @@ namespace {
 
 constexpr Rules expRules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
-constexpr float overflowBound = 0x1.62e43p6f;    // 88.72: from here e^x rounds to infinity
-constexpr float subnormalBound = -0x1.5d58ap6f;  // -87.34: from here down e^x is subnormal
+constexpr float overflowBound = 0x1.62e43p6f;         // 88.72: from here e^x rounds to infinity
+constexpr float subnormalBound = -normalExpBound32f;  // from here down e^x is subnormal
 
 // e^x = 2^n * e^r, with n the integer nearest x / ln 2 and |r| <= ln 2 / 2.
 template <class V, size_t size>
 V expByPolynomial(V x, const std::array<LaneOf<V>, size>& expOfRemainder) {
-    const auto n = roundByShifter(x * log2e<LaneOf<V>>);
-    const V r = x - n.value * ln2<LaneOf<V>>;
-    return horner(r, expOfRemainder) * powerOfTwo(n.bits);
+    const auto [n, r] = reduceForExp<0>(x);
+    return horner(r, expOfRemainder) * powerOfTwo(n);
 }
 
 struct Exp32fA11 {
@@ -79,15 +77,14 @@ Outcome<float> expLane32f(float x) {
     if (x < 0.0f) return {subnormalExp(x), WarnUnderflow};
 
     // k may be 128 here, and 2^128 is no float.
-    ExpReduced32f reduced(x);
-    reduced.k -= 1;
-    return Kernel::rebuild(reduced) * 2.0f;
+    const auto [n, r] = reduceForExp(x, ln2Over128_32f);
+    return Kernel::rebuild(ExpReduction<7, float>{n - 128, r}) * 2.0f;
 }
 
 struct TableDriven {
     static constexpr Rules rules = expRules;
 
-    static auto inRange(auto x) { return magnitudeBelow(x, -subnormalBound); }
+    static auto inRange(auto x) { return magnitudeBelow(x, normalExpBound32f); }
 };
 
 // The table's fraction and the exponent k make one float, which scales a quadratic.
@@ -96,12 +93,12 @@ struct Exp32fA21 : TableDriven {
     static constexpr float zeroBound = -0x1.9fe36ap6f;  // -103.97: half the least subnormal
 
     template <class V>
-    static V rebuild(const ExpReduced32f<V>& x) {
-        const V scale = fromBits(bitsOf(powerOfTwo(x.k)) | gather(exp2MantTable32f, x.j));
+    static V rebuild(ExpReduction<7, V> x) {
+        const V scale = fromBits(bitsOf(powerOfTwo(x.k())) | gather(exp2MantTable32f, x.j()));
         return scale * horner(x.r, std::array{1.0f, 1.0f, 0.5f});
     }
 
-    static auto lanes(auto x) { return rebuild(ExpReduced32f(x)); }
+    static auto lanes(auto x) { return rebuild(reduceForExp(x, ln2Over128_32f)); }
     static Outcome<float> element(float x) { return expLane32f<Exp32fA21>(x); }
 };
 
@@ -109,8 +106,8 @@ struct Exp32fA24 : TableDriven {
     static constexpr int blockSize = 16;
     static constexpr float zeroBound = -0x1.9d1da2p6f;  // -103.28: the least subnormal
 
-    static auto rebuild(const auto& x) { return expByHeadAndExcess(x); }
-    static auto lanes(auto x) { return rebuild(ExpReduced32f(x)); }
+    static auto rebuild(auto x) { return expByHeadAndExcess(x, exp2HiLoTable32f); }
+    static auto lanes(auto x) { return rebuild(reduceForExp(x, ln2Over128_32f)); }
     static Outcome<float> element(float x) { return expLane32f<Exp32fA24>(x); }
 };
 

@@ -3,7 +3,7 @@
 
 #include "explog/kernels.h"
 #include "kernel/drivers.h"
-#include "numeric/constants.h"
+#include "numeric/exp_reduction.h"
 #include "tables/exp2_tables.h"
 
 namespace qzm {
@@ -37,7 +37,7 @@ Outcome<double> expFinishLane64f(double x, Unscaled<double> y) {
 
 // A NaN comes back with all its bits set.
 Outcome<double> expFinishLane64fA53(double x, Unscaled<double> y) {
-    return isNaN(x) ? fromBits(~uint64_t{0}) : expFinishLane64f(x, y);
+    return isNaN(x) ? allBitsSet<double> : expFinishLane64f(x, y);
 }
 
 template <class Method, auto finish>
@@ -45,10 +45,7 @@ struct Exp64f {
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int width = 4;
 
-    // Below this magnitude, 708.396, the result and 2^k are normal numbers.
-    static constexpr double fastBound = 0x1.6232bp9;
-
-    static Mask4 inRange(Double4 x) { return magnitudeBelow(x, fastBound); }
+    static Mask4 inRange(Double4 x) { return magnitudeBelow(x, normalExpBound64f); }
 
     static Double4 lanes(Double4 x) {
         const auto y = Method::unscaled(x);
@@ -60,52 +57,43 @@ struct Exp64f {
 
 // 2^k * 2^(j/128) * (1 + q). Scaling comes last: a scaled table * q could be flushed to zero.
 template <class V>
-Unscaled<V> timesTable128(BitsOf<V> n, V q) {
-    const V table = fromBits(gather(exp2MantTable64f, n & 127) | bitsOf(1.0));
-    return {table + table * q, n >> 7};
+Unscaled<V> timesTable128(ExpReduction<7, V> x, V q) {
+    const V table = fromBits(gather(exp2MantTable64f, x.j()) | bitsOf(1.0));
+    return {table + table * q, x.k()};
 }
 
 // One part of ln 2 / 128 and a quadratic.
 struct MethodA26 {
     template <class V>
     static Unscaled<V> unscaled(V x) {
-        const auto n = roundByShifter(x * (128 * log2e<double>));
-        const V r = x - n.value * (ln2<double> / 128);
-        return timesTable128(n.bits, (0.5 * r) * r + r);
+        const auto reduced = reduceForExp<7>(x);
+        return timesTable128(reduced, plusHigherTerms(reduced.r, std::array{0.5}));
     }
 };
 
 // Two parts of ln 2 / 128 and a quartic.
 struct MethodA50 {
-    // The high part is short enough for n * high to be exact.
-    static constexpr double stepHigh = 0x1.62e42feep-8, stepLow = 0x1.a39ef35793c76p-40;
+    static constexpr Ln2Step<7, double> step{0x1.62e42feep-8, 0x1.a39ef35793c76p-40};
     // (e^r - 1 - r) / r^2
     static constexpr std::array higherTerms{0x1.ffffffffffebp-2, 0x1.55555b7bae976p-3,
                                             0x1.55555c2a9c0fap-5};
 
     template <class V>
     static Unscaled<V> unscaled(V x) {
-        const auto n = roundByShifter(x * (128 * log2e<double>));
-        const V r = (x - n.value * stepHigh) - n.value * stepLow;
-        return timesTable128(n.bits, (horner(r, higherTerms) * r) * r + r);
+        const auto reduced = reduceForExp(x, step);
+        return timesTable128(reduced, plusHigherTerms(reduced.r, higherTerms));
     }
 };
 
 // Two parts of ln 2 / 64, a quintic, and 2^(j/64) as head + tail. The head is added last, so only
 // that sum rounds noticeably.
 struct MethodA53 {
-    static constexpr double stepHigh = 0x1.62e42fefp-7, stepLow = 0x1.473de6af278edp-40;
-    // (e^r - 1 - r) / r^2
-    static constexpr std::array higherTerms{0x1.fffffffffd97cp-2, 0x1.55555555542a1p-3,
-                                            0x1.555574bc3a1bep-5, 0x1.1111276409c2cp-7};
-
     template <class V>
     static Unscaled<V> unscaled(V x) {
-        const auto n = roundByShifter(x * (64 * log2e<double>));
-        const V r = (x - n.value * stepHigh) - n.value * stepLow;
-        const V q = r + horner(r, higherTerms) * (r * r);
-        const auto [head, tail] = gather(exp2SplitTable64, n.bits & 63);
-        return {(q * (head + tail) + tail) + head, n.bits >> 6};
+        const auto [n, r] = reduceForExp(x, shortLn2Over64);
+        const V q = r + horner(r, shortExpHigherTerms64f) * (r * r);
+        const auto [head, tail] = gather(exp2SplitTable64, n & 63);
+        return {(q * (head + tail) + tail) + head, n >> 6};
     }
 };
 

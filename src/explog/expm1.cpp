@@ -2,13 +2,11 @@
 // P = 2^k * 2^(j/N) gives e^x - 1 = (P - 1) + P * (e^r - 1). Near zero P is 1, so nothing cancels.
 // The levels differ in how much of P and of the sum's rounding errors they carry.
 
-#include "explog/exp_reduction.h"
 #include "explog/expm1_tables.h"
 #include "explog/kernels.h"
 #include "kernel/drivers.h"
-#include "numeric/constants.h"
 #include "numeric/double_double.h"
-#include "numeric/log_reduction.h"
+#include "numeric/exp_reduction.h"
 #include "tables/exp2_tables.h"
 
 namespace qzm {
@@ -16,35 +14,29 @@ namespace {
 
 // Large arguments, where the 1 no longer counts
 
-// 2^(n/64) * e^r
-double largePower(uint64_t n, double r) {
-    const auto [head, excess] = gather(twoPowTable64d, n & 63);
-    const double q = (horner(r, expHigherTerms64f) * r) * r + r;
+double largePower(ExpReduction<6, double> x) {
+    const auto [head, excess] = gather(twoPowTable64d, x.j());
+    const double q = plusHigherTerms(x.r, expHigherTerms64f);
     // The exponent may be 1024, and 2^1024 is no double.
-    return (((q + excess) * head + head) * powerOfTwo((n >> 6) - 1)) * 2.0;
+    return (((q + excess) * head + head) * powerOfTwo(x.k() - 1)) * 2.0;
 }
 
 float expm1Scalar32f(float x) {
-    const auto n = roundByShifter(toDouble(x) * (64 * log2e<double>));
+    const auto n = nearestLn2Step<6>(toDouble(x));
     const double r = (toDouble(x) - n.value * ln2Over64.low) - n.value * ln2Over64.high;
-    return toFloat(largePower(n.bits, r));
+    return toFloat(largePower({n.bits, r}));
 }
 
-double expm1Scalar64f(double x) {
-    const auto n = roundByShifter(x * (64 * log2e<double>));
-    return largePower(n.bits, (x - n.value * ln2Over64.high) - n.value * ln2Over64.low);
-}
+double expm1Scalar64f(double x) { return largePower(reduceForExp(x, ln2Over64)); }
 
 // 2^n * e^r without a table. n may be 128, so it goes straight into the exponent field.
 float expm1Scalar32fA11(float x) {
-    constexpr auto ln2Parts = ln2ForExponents<float>;
     // e^r
     constexpr std::array quintic{0x1.000002p0f,  0x1.000002p0f,  0x1.fffd0ap-2f,
                                  0x1.55538cp-3f, 0x1.57636cp-5f, 0x1.12a1dep-7f};
 
-    const auto n = roundByShifter(x * log2e<float>);
-    const float r = (x - n.value * ln2Parts.high) - n.value * ln2Parts.low;
-    return addToExponent(horner(r, quintic), n.bits);
+    const auto [n, r] = reduceForExp(x, wholeLn2);
+    return addToExponent(horner(r, quintic), n);
 }
 
 // What the levels of one precision share
@@ -57,8 +49,7 @@ struct Single {
 
     static constexpr auto& splitTable = expm1SplitTable32f;
     static constexpr int indexBits = 6, headBits = 12;
-    // ln 2 / 64; the high part is short enough for n * high to be exact.
-    static constexpr float stepHigh = 0x1.63p-7f, stepLow = -0x1.bd0106p-19f;
+    static constexpr Ln2Step<indexBits, float> step{0x1.63p-7f, -0x1.bd0106p-19f};
     // (e^r - 1 - r) / r^2
     static constexpr std::array higherTerms{0x1.00001ep-1f, 0x1.55557ep-3f};
 
@@ -75,8 +66,7 @@ struct Double {
 
     static constexpr auto& splitTable = expm1SplitTable64f;
     static constexpr int indexBits = 7, headBits = 26;
-    // ln 2 / 128
-    static constexpr double stepHigh = 0x1.62e42fef8p-8, stepLow = 0x1.1cf79abc9e3b4p-43;
+    static constexpr Ln2Step<indexBits, double> step{0x1.62e42fef8p-8, 0x1.1cf79abc9e3b4p-43};
     static constexpr std::array higherTerms{0x1.ffffffffffe5cp-2, 0x1.555555555541dp-3,
                                             0x1.55555c2a9c0f3p-5, 0x1.1111168877f38p-7};
 
@@ -85,30 +75,14 @@ struct Double {
     static constexpr std::array fastTerms{higherTerms[0], higherTerms[1]};
 };
 
-// n, with 2^k and j read from its bits, for a table of 2^indexBits rows.
-template <int indexBits, class V>
-struct Steps {
-    static constexpr int perOctave = 1 << indexBits;
-
-    V n, scale;
-    BitsOf<V> j;
-
-    explicit Steps(V x) {
-        const auto rounded = roundByShifter(x * (perOctave * log2e<LaneOf<V>>));
-        n = rounded.value;
-        scale = powerOfTwo(rounded.bits >> indexBits);
-        j = rounded.bits & (perOctave - 1);
-    }
-};
-
 // The step and the power in one part each.
 template <class Precision>
 struct OnePartPower : Precision {
     template <class V>
     static V expm1(V x) {
-        const Steps<Precision::fastIndexBits, V> steps(x);
-        const V r = x - steps.n * (ln2<LaneOf<V>> / steps.perOctave);
-        const V power = fromBits(bitsOf(steps.scale) | gather(Precision::fastTable, steps.j));
+        const auto reduced = reduceForExp<Precision::fastIndexBits>(x);
+        const V r = reduced.r, scale = powerOfTwo(reduced.k());
+        const V power = fromBits(bitsOf(scale) | gather(Precision::fastTable, reduced.j()));
         const V q = horner(r, Precision::fastTerms) * (r * r) + r;
         return power * q + (power - LaneOf<V>(1));
     }
@@ -118,11 +92,11 @@ struct OnePartPower : Precision {
 struct TwoPartPower : Double {
     template <class V>
     static V expm1(V x) {
-        const Steps<indexBits, V> steps(x);
-        const V r = (x - steps.n * stepHigh) - steps.n * stepLow;
+        const auto reduced = reduceForExp(x, step);
+        const V r = reduced.r, scale = powerOfTwo(reduced.k());
         const V q = hornerInPairs(r, higherTerms) * (r * r) + r;
-        const auto [head, tail] = gather(splitTable, steps.j);
-        const V powerLessOne = tail * steps.scale + (head * steps.scale - 1.0);
+        const auto [head, tail] = gather(splitTable, reduced.j());
+        const V powerLessOne = tail * scale + (head * scale - 1.0);
         return (powerLessOne + 1.0) * q + powerLessOne;
     }
 };
@@ -133,16 +107,17 @@ template <class Precision>
 struct Compensated : Precision {
     template <class V>
     static V expm1(V x) {
-        const Steps<Precision::indexBits, V> steps(x);
-        const V rough = x - steps.n * Precision::stepHigh, fine = steps.n * Precision::stepLow;
-        const V r = rough - fine;
+        const auto n = nearestLn2Step<Precision::indexBits>(x);
+        const V rough = x - n.value * Precision::step.high, fine = n.value * Precision::step.low;
+        const ExpReduction<Precision::indexBits, V> reduced{n.bits, rough - fine};
+        const V r = reduced.r, scale = powerOfTwo(reduced.k());
         // Where n is 0 the power is 1, and r may keep all its bits.
         const V rHead = leadingBitsUnless<Precision::headBits>(rough == x, rough);
         const V rest =
             hornerInPairs(r, Precision::higherTerms) * (r * r) + ((rough - rHead) - fine);
 
-        const auto row = gather(Precision::splitTable, steps.j);
-        const V head = row[0] * steps.scale, tail = row[1] * steps.scale;
+        const auto row = gather(Precision::splitTable, reduced.j());
+        const V head = row[0] * scale, tail = row[1] * scale;
         const auto constant = twoSum(head, LaneOf<V>(-1));
         const auto linear = fastTwoSum(constant.high, head * rHead);
         return linear.high +

@@ -2,9 +2,9 @@
 // differ in the degree of the polynomial for ln(1 + r).
 
 #include "explog/kernels.h"
-#include "explog/ln32f_tables.h"
 #include "explog/logarithm.h"
 #include "numeric/constants.h"
+#include "tables/ln_reciprocal_tables.h"
 
 namespace qzm {
 namespace {
@@ -34,18 +34,13 @@ template <const auto& higherTerms>
 struct WithOnePartLn2 : Ln32f {
     static Float4 lanes(Float4 x) {
         const auto [e, r] = CentredOnOne(x);
-        return toFloat(e) * ln2<float> + lnOfOnePlus(r, higherTerms);
+        return toFloat(e) * ln2<float> + plusHigherTerms(r, higherTerms);
     }
 };
 
-// The exact product with the high part of ln 2 is added last.
 template <const auto& higherTerms>
 struct WithTwoPartLn2 : Ln32f {
-    static Float4 lanes(Float4 x) {
-        const auto [e, r] = CentredOnOne(x);
-        const auto [ln2High, ln2Low] = ln2ForExponents<float>;
-        return toFloat(e) * ln2High + (toFloat(e) * ln2Low + lnOfOnePlus(r, higherTerms));
-    }
+    static Float4 lanes(Float4 x) { return lnWithTwoPartLn2(x, higherTerms); }
 };
 
 // (ln(1 + r) - r) / r^2

@@ -5,6 +5,7 @@
 #include "explog/ln_log10_64f_tables.h"
 #include "explog/logarithm.h"
 #include "numeric/constants.h"
+#include "numeric/rows.h"
 
 namespace qzm {
 namespace {
@@ -21,9 +22,7 @@ struct Reduced {
     Like<uint32_t, V> j;
 
     Reduced(V x, double border)
-        : e(toDouble(asSigned(highWord(x) - highWord(border)) >> 20)),
-          m(unitSignificand(x)),
-          j(((highWord(x) & 0xFFC00) + 0x400) >> 11) {}
+        : e(toDouble(binadesAbove(x, border))), m(unitSignificand(x)), j(nearestRow(x, 9)) {}
 };
 
 struct Natural {

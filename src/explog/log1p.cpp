@@ -2,7 +2,6 @@
 // remainder into the reduced argument, so small arguments need no path of their own.
 
 #include "explog/kernels.h"
-#include "explog/ln32f_tables.h"
 #include "explog/log1p_tables.h"
 #include "explog/logarithm.h"
 #include "numeric/constants.h"
@@ -67,7 +66,7 @@ struct Log1pByPolynomial : Log1p {
         const Float4 leading = 1.0f + x;
         const auto [e, rOfLeading] = CentredOnOne(leading);
         const Float4 r = rOfLeading + restOfOnePlus(x, leading) * powerOfTwo(-e);
-        return withSign(toFloat(e) * ln2<float> + lnOfOnePlus(r, higherTerms), signOf(x));
+        return withSign(toFloat(e) * ln2<float> + plusHigherTerms(r, higherTerms), signOf(x));
     }
 };
 
@@ -92,7 +91,7 @@ struct ByReciprocal {
     ByReciprocal(V x, V leading)
         : m(significandTimes(leading, T(1) / (1 << bits))),
           reciprocal(reciprocalEstimate(convertTo<float>(m))),
-          biasedExponent(asSigned(topWord(leading) >> F::fractionBits % 32)) {
+          biasedExponent(asSigned(topWord(leading) >> fractionBitsOfTopWord<V>)) {
         // 2^(-bits - e), by a subtraction of exponent fields
         constexpr auto topScale = typename F::Bits{2 * F::bias - bits} << F::fractionBits;
         const V scale = fromBits(topScale - (bitsOf(leading) & F::exponentMask));
@@ -154,9 +153,8 @@ struct Log1p64f : Log1p {
     // e ln 2 and ln(1024 / R), each in one part. From a significand of sqrt 2 on, one ln 2 moves
     // from the second to the first, so that both vanish on either side of x = 0.
     static auto foldedLogarithms(const ByReciprocal<reciprocalBits, Double4>& reduced) {
-        constexpr float atRootTwo = 724;  // 1024 / sqrt 2
-        const Int4 moved = keepIf(reduced.reciprocal.value <= atRootTwo, Int4(1));
-        const Int4 e = reduced.biasedExponent - Format<double>::bias + moved;
+        const Int4 e =
+            reduced.biasedExponent - Format<double>::bias + oneAboveRootTwo(reduced.reciprocal);
         return std::array{toDouble(e) * ln2<double>,
                           gather(log1pRcpTable64f, reduced.reciprocal.row)};
     }

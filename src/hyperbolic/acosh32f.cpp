@@ -7,8 +7,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 constexpr Rules acoshRules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
 // Near 1, sqrt w times a quadratic in w = x - 1. One root serves either form: the processor's
@@ -35,14 +33,14 @@ struct Acosh32fA11 {
         const Float4 estimate = rsqrtEstimate(w), rough = w * estimate;
         const Float4 root = ((estimate * rough - 3.0f) * rough) * -0.5f;
         return select(nearOne, horner(w, quadratic) * root,
-                      lnByPolynomial(factor(root + x), lnCoefficients));
+                      lnByPolynomial(factored(root + x), lnCoefficients));
     }
 
     static Outcome<float> element(float x) {
         if (isNaN(x)) return isNegative(x) ? quieted(x) : x;
         if (x < 1.0f) return {defaultNaN<float>, WarnDomain};
         if (x == 1.0f) return 0.0f;
-        return isInfinite(x) ? x : lnByPolynomial(factorTwice(x), lnCoefficients);
+        return isInfinite(x) ? x : lnByPolynomial(factoredTwice(x), lnCoefficients);
     }
 };
 

@@ -7,8 +7,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 constexpr Rules acoshRules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
 // For an x outside [1, infinity).
@@ -42,8 +40,7 @@ struct Acosh64fA26A50 {
     // e * ln 2 + ln c + ln(1 + f), with c the significand cut to eight fraction bits.
     template <class V>
     static V ln(Factored<V> y) {
-        const auto [lnHigh, lnLow, recip] =
-            gather(atanhLogTable64f, leadingFractionByte(y.significand));
+        const auto [lnHigh, lnLow, recip] = gather(atanhLogTable64f, rowBelow(y.significand, 8));
         const V f = y.significand * recip - 1.0;
         return ((f * horner(f, lnCoefficients) + lnLow) + lnHigh) + y.exponent * ln2<double>;
     }
@@ -54,11 +51,11 @@ struct Acosh64fA26A50 {
         const Mask4 nearOne = x < nearBound;
         const Double4 w = select(nearOne, x, x * x) - 1.0;
         const Double4 root = sqrt(w);
-        return select(nearOne, inTwoChains(w, series) * root, ln(factor(root + x)));
+        return select(nearOne, inTwoChains(w, series) * root, ln(factored(root + x)));
     }
 
     static Outcome<double> element(double x) {
-        return positiveWithin(x, hugeBound, infinity<double>) ? ln(factorTwice(x))
+        return positiveWithin(x, hugeBound, infinity<double>) ? ln(factoredTwice(x))
                                                               : acoshScalar64f(x);
     }
 };
@@ -92,7 +89,7 @@ struct Acosh64fA53 {
         const auto root = sqrtInTwoParts<Double4>(
             {select(nearOne, w + w, radicand.high), dropIf(nearOne, radicand.low)});
         const Double4 excess = horner(w, series) * w;
-        const Double4 nearResult = (excess * (root.high + root.low) + root.low) + root.high;
+        const Double4 nearResult = (excess * sumOf(root) + root.low) + root.high;
         // The root of zero is not to be trusted.
         return dropIf(x == 1.0, select(nearOne, nearResult, lnOfRootSumInTwoParts(x, root, huge)));
     }

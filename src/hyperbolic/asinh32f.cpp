@@ -7,8 +7,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 constexpr Rules asinhRules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
 // An odd polynomial up to about 1, then the logarithm, and ln(2 a) for a huge a.
@@ -26,13 +24,13 @@ struct SeriesOrLogarithm {
     static V lanes(V x) {
         const V a = abs(x);
         const V series = oddPolynomial(a, Method::series);
-        const V logarithm = Method::ln(factor(a + Method::root(a * a + 1.0f)));
+        const V logarithm = Method::ln(factored(a + Method::root(a * a + 1.0f)));
         return withSign(select(a > Method::seriesBound, logarithm, series), signOf(x));
     }
 
     template <class V>
     static V fallback(V x) {
-        const V huge = withSign(Method::ln(factorTwice(abs(x))), signOf(x));
+        const V huge = withSign(Method::ln(factoredTwice(abs(x))), signOf(x));
         return select(inRange(x), lanes(x), select(isFinite(x), huge, x));
     }
 };

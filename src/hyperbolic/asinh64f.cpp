@@ -7,8 +7,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 constexpr Rules asinhRules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
 // A rational function near zero. Elsewhere the sum is written as 2^e * m; with r a short estimate
@@ -39,7 +37,7 @@ struct Asinh64fA26A50 {
     static V lanes(V x) {
         const V a = abs(x);
         const auto huge = a >= hugeBound;
-        const auto [e, m] = factor(select(huge, a, a + sqrt(a * a + 1.0)));
+        const auto [e, m] = factored(select(huge, a, a + sqrt(a * a + 1.0)));
         const auto [r, lnHigh, lnLow] = gather(asinhLnTableA50, (bitsOf(m + shifter) >> 5) & 127);
 
         // The head is short enough for head * r - 1 to be exact.
@@ -47,8 +45,8 @@ struct Asinh64fA26A50 {
         const V fHigh = head * r - 1.0, fLow = tail * r;
         const V f = fHigh + fLow;
         const V higher = inTwoChains(f, higherTerms);
-        const V small = ((f * f) * higher + (e * ln2Parts.low + lnLow)) + fLow;
-        const V large = (e * ln2Parts.high + lnHigh) + fHigh;
+        const V small = ((f * f) * higher + (e * ln2ForExponents<double>.low + lnLow)) + fLow;
+        const V large = (e * ln2ForExponents<double>.high + lnHigh) + fHigh;
         return withSign((small + large) + keepIf(huge, V(ln2<double>)), signOf(x));
     }
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "hyperbolic/logarithms.h"
+#include "kernel/special_values.h"
 
-namespace qzm::hyperbolic {
+namespace qzm {
 
 template <class T, class Method>
 struct Atanh {
@@ -17,10 +18,8 @@ struct Atanh {
 
     static Outcome<T> element(T x) {
         if (inRange(x)) return lanes(x);
-        if (isNaN(x)) return x;
-        if (abs(x) == 1) return {copySign(infinity<T>, x), WarnSingularity};
-        return {defaultNaN<T>, WarnDomain};
+        return isNaN(x) ? x : atPoleOrBeyond(x);
     }
 };
 
-}  // namespace qzm::hyperbolic
+}  // namespace qzm

@@ -7,13 +7,11 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 // Every `series` here is (atanh a - a) / a^3, in a^2.
 template <class V>
 V seriesOrLogarithm(V a, V ratio, const auto& series, const auto& lnCoefficients) {
     return select(a < 0.5f, oddPolynomial(a, series),
-                  0.5f * lnByPolynomial(factor(ratio), lnCoefficients));
+                  0.5f * lnByPolynomial(factored(ratio), lnCoefficients));
 }
 
 // The processor's estimate of the reciprocal, as it is.
@@ -48,7 +46,6 @@ struct MethodA24 {
                                        0x1.9c7da6p-4f, 0x1.3134dap-3f, -0x1.7cc586p-4f,
                                        0x1.2c5a7cp-2f};
 
-    static constexpr float halfRootTwo = 0x1.6a09e6p-1f;
     static constexpr TwoPart<float> halfLn2{0x1.62e4p-2f, 0x1.7f7d1cp-21f};
     // ln(1 + f) / (2 f), for 1 + f within a factor sqrt 2 of 1
     static constexpr std::array halfLn{
@@ -66,7 +63,7 @@ struct MethodA24 {
 
     template <class V>
     static V byLogarithm(V a) {
-        const auto [e, significand] = factor((a + a) / (1.0f - a) + 1.0f, halfRootTwo);
+        const auto [e, significand] = factored((a + a) / (1.0f - a) + 1.0f, sqrtHalf<float>);
         const V f = significand - 1.0f;
         return (horner(f, halfLn) * f + e * halfLn2.low) + e * halfLn2.high;
     }

@@ -8,8 +8,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 // Two long polynomials and no table. Every lane computes both.
 struct MethodA26A50 {
     // (atanh a - a) / a^3, in a^2
@@ -25,18 +23,11 @@ struct MethodA26A50 {
         0x1.d4bf56a4a40d1p-6, -0x1.3e2b38dc880d5p-6,  0x1.64f1322b1868ep-7, -0x1.374866a05b5a1p-8,
         0x1.865419764388p-10, -0x1.36370bc24ac08p-12, 0x1.d2ae4d0012b7ep-16};
 
-    // y * P(y), in two chains.
-    template <class V>
-    static V timesPolynomial(V y, const auto& coefficients) {
-        const V square = y * y;
-        return y * evenTerms(square, coefficients) + square * oddTerms(square, coefficients);
-    }
-
     template <class V>
     static V ofMagnitude(V a) {
-        const auto [e, significand] = factor((1.0 + a) / (1.0 - a));
-        const V logarithm = timesPolynomial(significand - 1.0, halfLn) + e * (ln2<double> / 2);
-        return select(a < 0.5, timesPolynomial(a * a, series) * a + a, logarithm);
+        const auto [e, significand] = factored((1.0 + a) / (1.0 - a));
+        const V logarithm = timesTwoChains(significand - 1.0, halfLn) + e * (ln2<double> / 2);
+        return select(a < 0.5, timesTwoChains(a * a, series) * a + a, logarithm);
     }
 };
 
@@ -106,7 +97,7 @@ struct Atanh64fA53 {
             return copySign(static_cast<double>(oddPolynomial<Float80>(abs(x), series)), x);
         }
         if (abs(x) == 1) return {copySign(infinity<double>, x), WarnSingularity};
-        return {copySign(fromBits(~uint64_t{0}), x), isNaN(x) ? NoError : WarnDomain};
+        return {copySign(allBitsSet<double>, x), isNaN(x) ? NoError : WarnDomain};
     }
 
     static constexpr auto element = atanhSpecial64f;

@@ -7,8 +7,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 Outcome<float> coshScalar32f(float x) { return coshOfLarge(x, halfExp<float>); }
 
 struct ByOctaves {
@@ -20,7 +18,7 @@ struct ByOctaves {
 
 struct Cosh32fA11 : ByOctaves {
     static Float4 lanes(Float4 x) {
-        const auto [n, r] = NearestNode(abs(x), wholeOctaves);
+        const auto [n, r] = reduceForExp(abs(x), wholeLn2);
         const auto node = atOctave(n);
         return stepFromNodeA11(node.cosh, node.sinh, r);
     }
@@ -28,8 +26,8 @@ struct Cosh32fA11 : ByOctaves {
 
 struct Cosh32fA21 : ByOctaves {
     static Float4 lanes(Float4 x) {
-        const auto [n, r] = NearestNode(abs(x), wholeOctaves);
-        return coshOfSum(atOctave(n), oddAndEvenA21(r));
+        const auto [n, r] = reduceForExp(abs(x), wholeLn2);
+        return coshOfSum(atOctave(n), expm1ByParityA21(r));
     }
 };
 
@@ -38,7 +36,7 @@ struct Cosh32fA21 : ByOctaves {
 struct Cosh32fA24 {
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
-    static constexpr NodeSpacing<float> spacing{64, 0x1.62cp-7f, 0x1.217f7ep-18f};
+    static constexpr Ln2Step<6, float> step{0x1.62cp-7f, 0x1.217f7ep-18f};
     // e^r = 1 + r + c2 r^2 + c3 r^3
     static constexpr float c2 = 0x1.000014p-1f, c3 = 0x1.555576p-3f;
     static constexpr float fastBound = 0x1.6018dap6f;  // 88.02
@@ -48,7 +46,7 @@ struct Cosh32fA24 {
     static Mask4 inRange(Float4 x) { return magnitudeAtMost(x, fastBound); }
 
     static Float4 lanes(Float4 x) {
-        const auto [n, r] = NearestNode(abs(x), spacing);
+        const auto [n, r] = reduceForExp(abs(x), step);
         const auto [tailDown, tailUp, headDown, headUp] = gather(coshExp2PairTable32f, n & 63);
         const Float4 up = addToExponent(Float4(0.5f), n >> 6);
         const Float4 down =
@@ -57,14 +55,14 @@ struct Cosh32fA24 {
         const TwoPart<Float4> falling{headDown * down, tailDown * down};
 
         const Float4 square = r * r, odd = (c3 * r) * square + r, even = square * c2;
-        const Float4 decrease = (odd - even) * (falling.high + falling.low);
-        const Float4 increase = (odd + even) * (rising.high + rising.low);
+        const Float4 decrease = (odd - even) * sumOf(falling);
+        const Float4 increase = (odd + even) * sumOf(rising);
         return ((((falling.low + rising.low) - decrease) + increase) + falling.high) + rising.high;
     }
 
     // The rising half alone, scaled last.
     static float coshLanes32f(float a) {
-        const auto [n, r] = NearestNode(a, spacing);
+        const auto [n, r] = reduceForExp(a, step);
         const auto& row = gather(coshExp2PairTable32f, n & 63);
         const float tail = row[1], head = row[3];
         const float q = ((c3 * r + c2) * r) * r + r;

@@ -6,8 +6,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 Outcome<double> coshScalar64f(double x) { return coshOfLarge(x, halfExp<double>); }
 
 struct Cosh64f {
@@ -20,16 +18,17 @@ struct Cosh64f {
 
 // One table gives both halves, since 2^(-j/256) = 2^((256 - j)/256) / 2.
 struct Cosh64fA50 : Cosh64f {
-    static constexpr NodeSpacing<double> spacing{256, 0x1.62e42fefcp-9, -0x1.c610ca86c3899p-45};
+    static constexpr Ln2Step<8, double> step{0x1.62e42fefcp-9, -0x1.c610ca86c3899p-45};
     static constexpr double cubicCoefficient = 0x1.5555570813e14p-3;
 
     static Double4 lanes(Double4 x) {
-        const auto [n, r] = NearestNode(abs(x), spacing);
+        const auto [n, r] = reduceForExp(abs(x), step);
         const ULong4 j = n & 255, k = n >> 8;
         const Double4 rising = addToExponent(gather(halfExp2Table256, j), k);
         const Double4 falling = subtractFromExponent(gather(halfExp2Table256, 256 - j), k + 1);
-        return coshOfSum<Double4>({rising - falling, rising + falling},
-                                  oddAndEven(r, std::array{cubicCoefficient}, evenCoefficientsA50));
+        return coshOfSum<Double4>(
+            {rising - falling, rising + falling},
+            expm1ByParity(r, std::array{cubicCoefficient}, evenCoefficientsA50));
     }
 };
 
@@ -39,14 +38,14 @@ struct Cosh64fA53 : Cosh64f {
     static constexpr std::array evenCoefficients{0x1.fffffffffff58p-2, 0x1.55555acca171dp-5};
 
     static Double4 lanes(Double4 x) {
-        const auto [n, r] = NearestNode(abs(x), spacing128);
+        const auto [n, r] = reduceForExp(abs(x), ln2Over128_64f);
         const auto [headUp, tailUp, down] = gather(coshExp2Table128, n & 127);
         const ULong4 k = n >> 7;
         const Double4 rising = addToExponent(headUp, k), falling = subtractFromExponent(down, k);
         // A tail of zero turns into 2^(k - 1023), which is just as negligible.
         const Double4 tail = addToExponent(tailUp, k);
 
-        const auto [odd, even] = oddAndEven(r, oddCoefficients, evenCoefficients);
+        const auto [odd, even] = expm1ByParity(r, oddCoefficients, evenCoefficients);
         return ((odd * (rising - falling) + (even * (rising + falling) + tail)) + falling) + rising;
     }
 };

@@ -6,37 +6,10 @@
 #include "numeric/constants.h"
 #include "numeric/double_double.h"
 #include "numeric/log_reduction.h"
+#include "numeric/rows.h"
 #include "tables/inv_sqrt_tables.h"
 
-namespace qzm::hyperbolic {
-
-// y = 2^exponent * significand
-template <class V>
-struct Factored {
-    V exponent, significand;
-};
-
-// For a positive normal y; any other gives some significand in the same range. That range is [1, 2)
-// unless it is given another start in (1/2, 1].
-template <class V>
-Factored<V> factor(V y, LaneOf<V> start = 1) {
-    using T = LaneOf<V>;
-    constexpr int wordFractionBits = Format<T>::fractionBits % 32;
-    const auto offset = bitsOf(y) - bitsOf(start);
-    const auto exponent = asSigned(topWord(fromBits(offset))) >> wordFractionBits;
-    const V significand = fromBits((offset & Format<T>::fractionMask) + bitsOf(start));
-    if constexpr (sizeof(T) == 4) {
-        return {toFloat(exponent), significand};
-    } else {
-        return {toDouble(exponent), significand};
-    }
-}
-
-// The j with 1 + j/256 <= significand < 1 + (j + 1)/256.
-template <class V>
-BitsOf<V> leadingFractionByte(V y) {
-    return (bitsOf(y) >> (FormatOf<V>::fractionBits - 8)) & 255;
-}
+namespace qzm {
 
 // ln(2^e * (1 + f)) = f * P(f) + e * ln 2, on floats.
 template <class V>
@@ -52,8 +25,8 @@ inline constexpr std::array lnCoefficientsA21{0x1.fffffap-1f, -0x1.fff8dep-2f, 0
 
 // The factors of 2 y, which itself may overflow.
 template <class V>
-Factored<V> factorTwice(V y) {
-    const auto [exponent, significand] = factor(y);
+Factored<V> factoredTwice(V y) {
+    const auto [exponent, significand] = factored(y);
     return {exponent + LaneOf<V>{1}, significand};
 }
 
@@ -73,20 +46,19 @@ inline Float4 lnOfRootSumInFloat(Float4 a, float c) {
     constexpr std::array series{0x1.55557ap-1f, 0x1.995edp-2f, 0x1.31e0dep-2f};
 
     const Mask4 huge = a > hugeBound;
-    const auto [k, significand] = factor(select(huge, a, a + sqrt(a * a + c)), halfRootTwo);
+    const auto [k, significand] = factored(select(huge, a, a + sqrt(a * a + c)), halfRootTwo);
     const Float4 f = significand - 1.0f;
     const Float4 estimate = reciprocalEstimate(2.0f + f);
     const Float4 u = (estimate * f) * (2.0f - (2.0f + f) * estimate);
-    const Float4 square = u * u, fourth = square * square;
-    const Float4 rest = square * evenTerms(fourth, series) + series[1] * fourth;
+    const Float4 rest = timesTwoChains(u * u, series);
     return (((u * (rest - f) + k * ln2Low) + f) + k * ln2High) + keepIf(huge, Float4(ln2<float>));
 }
 
 // In double, by one of 256 cubics in the significand of the sum.
 inline Float4 lnOfRootSumInDouble(Float4 a, double c) {
     const Double4 wide = toDouble(a), sum = wide + sqrt(wide * wide + c);
-    const auto [exponent, significand] = factor(sum);
-    const auto cubic = gather(asinhCubicTable, leadingFractionByte(sum));
+    const auto [exponent, significand] = factored(sum);
+    const auto cubic = gather(asinhCubicTable, rowBelow(sum, 8));
     return toFloat(exponent * ln2<double> + horner(significand, cubic));
 }
 
@@ -97,9 +69,6 @@ inline Float4 lnOfRootSum(Float4 a, float c) {
 
 // Doubles
 
-// Its high part and those of the tables are so short that k * high + table is exact.
-inline constexpr DoubleDouble ln2Parts = ln2ForExponents<double>;
-
 // Above this, sqrt(a^2 + c) is a to well beyond the last place.
 inline constexpr double negligibleOneBound = 0x1p28;
 
@@ -108,9 +77,6 @@ inline constexpr double negligibleOneBound = 0x1p28;
 // d = m * y^2 - 1.
 template <class V>
 TwoPart<V> sqrtInTwoParts(TwoPart<V> x) {
-    // (1 / sqrt(1 + d) - 1) / d
-    constexpr std::array binomial{-1 / 2.0,    3 / 8.0,      -5 / 16.0,    35 / 128.0,
-                                  -63 / 256.0, 231 / 1024.0, -429 / 2048.0};
     // Rounds a significand to a multiple of 2^-8 and leaves 256 * (significand - 1) in nine bits.
     constexpr double shifter = 0x1p44 + 1;
 
@@ -121,10 +87,9 @@ TwoPart<V> sqrtInTwoParts(TwoPart<V> x) {
 
     // The head has 31 bits and y has 11, so head * y^2 is exact.
     const V down = powerOfTwo(0 - (g + g)), up = powerOfTwo(g);
-    const auto [head, rest] = splitByMask<31>(x.high * down);
-    const V tail = rest + x.low * down;
+    const auto [head, tail] = splitByMask<31>(TwoPart<V>{x.high * down, x.low * down});
     const V d = (y * y) * tail + (head * (y * y) - 1.0);
-    const V excess = horner(d, binomial) * d;
+    const V excess = horner(d, inverseRootSeries) * d;
     return {(head * y) * up, ((excess * y) * (head + tail) + tail * y) * up};
 }
 
@@ -132,14 +97,6 @@ TwoPart<V> sqrtInTwoParts(TwoPart<V> x) {
 // estimate of 1 / m, it is k * ln 2 - ln r + ln(1 + f), where f = m * r - 1.
 template <class V>
 V lnOfRootSumInTwoParts(V a, TwoPart<V> root, MaskOf<V> huge) {
-    // (ln(1 + f) - f) / f^2
-    constexpr std::array higherTerms{-0.5,
-                                     0x1.5555555555613p-2,
-                                     -0x1.0000000000262p-2,
-                                     0x1.9999997b36c81p-3,
-                                     -0x1.555555228b38fp-3,
-                                     0x1.249c02481059dp-3,
-                                     -0x1.000b405a2836dp-3};
     // Rounds a significand to a multiple of 2^-6 and leaves 64 * (significand - 1) in seven bits.
     constexpr double shifter = 0x1p46 + 1;
 
@@ -147,7 +104,7 @@ V lnOfRootSumInTwoParts(V a, TwoPart<V> root, MaskOf<V> huge) {
     const auto sum = twoSum(rootHigh, a);
     const V high = select(huge, a, sum.high), low = dropIf(huge, sum.low + rootLow);
 
-    const auto [exponent, m] = factor(high);
+    const auto [exponent, m] = factored(high);
     const V k = exponent + keepIf(huge, V(1.0));
     const V scale = powerOfTwo(Format<double>::bias - exponentField(high));
     const auto [r, lnHigh, lnLow] = gather(asinhLnTableA53, roundByShifter(m, shifter).bits & 127);
@@ -156,9 +113,9 @@ V lnOfRootSumInTwoParts(V a, TwoPart<V> root, MaskOf<V> huge) {
     const V head = roundByShifter(m, 0x1p21).value;
     const V fHigh = head * r - 1.0, fLow = ((m - head) + low * scale) * r;
     const V f = fLow + fHigh;
-    const V small = (k * ln2Parts.low + lnLow) + fLow;
-    const V large = fHigh + (k * ln2Parts.high + lnHigh);
-    return ((horner(f, higherTerms) * f) * f + small) + large;
+    const V small = (k * ln2ForExponents<double>.low + lnLow) + fLow;
+    const V large = fHigh + (k * ln2ForExponents<double>.high + lnHigh);
+    return ((horner(f, lnTermsBySixtyFourths) * f) * f + small) + large;
 }
 
-}  // namespace qzm::hyperbolic
+}  // namespace qzm

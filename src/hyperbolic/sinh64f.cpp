@@ -8,8 +8,6 @@
 namespace qzm {
 namespace {
 
-using namespace hyperbolic;
-
 Outcome<double> sinhScalar64f(double x) { return sinhOfLarge(x, halfExp<double>); }
 
 // For t = k ln 2 + u, sinh t = 2^k sinh u + (2^k - 2^-k) e^-u / 2. The table holds sinh u itself,
@@ -23,14 +21,14 @@ struct Sinh64fA26A50 {
     static Mask2 inRange(Double2 x) { return magnitudeBelow(x, normalHalvesBound); }
 
     static Double2 lanes(Double2 x) {
-        const auto [n, r] = NearestNode(abs(x), spacing128);
+        const auto [n, r] = reduceForExp(abs(x), ln2Over128_64f);
         const auto [sinhU, halfDown] = gather(sinhNodeTable128, n & 127);
         const ULong2 k = n >> 7;
         const Double2 scaledSinh = addToExponent(sinhU, k);
         const Double2 up = addToExponent(halfDown, k), down = subtractFromExponent(halfDown, k);
 
         const SinhCosh<Double2> node{(up - down) + scaledSinh, (up + down) + scaledSinh};
-        const auto rest = oddAndEven(r, oddCoefficients, evenCoefficientsA50);
+        const auto rest = expm1ByParity(r, oddCoefficients, evenCoefficientsA50);
         return withSign(sinhOfSum(node, rest), signOf(x));
     }
 };
@@ -41,10 +39,6 @@ struct Sinh64fA53 {
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int blockSize = 4;
 
-    static constexpr NodeSpacing<double> spacing{64, 0x1.62e42fefp-7, 0x1.473de6af278edp-40};
-    // (e^r - 1 - r) / r^2
-    static constexpr std::array higherTerms{0x1.fffffffffd97cp-2, 0x1.55555555542a1p-3,
-                                            0x1.555574bc3a1bep-5, 0x1.1111276409c2cp-7};
     // (sinh a - a) / a^3, in a^2
     static constexpr std::array series{0x1.5555555555583p-3, 0x1.1111110e18ca7p-7,
                                        0x1.a01db8c52595ap-13};
@@ -59,14 +53,14 @@ struct Sinh64fA53 {
 
     static Double2 lanes(Double2 x) {
         const Double2 a = abs(x);
-        const auto [n, r] = NearestNode(a, spacing);
+        const auto [n, r] = reduceForExp(a, shortLn2Over64);
         const auto rising = halfPower(n), falling = halfPower(0 - n);
-        const Double2 up = rising.high + rising.low, down = falling.high + falling.low;
+        const Double2 up = sumOf(rising), down = sumOf(falling);
         const SinhCosh<Double2> node{up - down, up + down};
 
         const Double2 square = r * r;
-        const Double2 even = evenTerms(square, higherTerms) * square;
-        const Double2 oddExcess = (oddTerms(square, higherTerms) * square) * r;
+        const Double2 even = evenTerms(square, shortExpHigherTerms64f) * square;
+        const Double2 oddExcess = (oddTerms(square, shortExpHigherTerms64f) * square) * r;
         const Double2 step = (even * node.sinh + oddExcess * node.cosh) + r * node.cosh;
         const Double2 small = (step - falling.low) + rising.low;
 
@@ -91,15 +85,15 @@ struct Sinh64fA53 {
 
     // The rising half alone, scaled last.
     static double risingHalf(double a) {
-        const auto [n, r] = NearestNode(a, spacing);
+        const auto [n, r] = reduceForExp(a, shortLn2Over64);
         const auto [head, tail] = gather(exp2SplitTable64, n & 63);
-        const double q = horner(r, higherTerms) * (r * r) + r;
+        const double q = horner(r, shortExpHigherTerms64f) * (r * r) + r;
         return halfOfScaled(head, tail, q * (head + tail), n >> 6);
     }
 
     // A NaN comes back with all its bits set.
     static Outcome<double> sinhExpLane64f(double x, double fastResult) {
-        if (isNaN(x)) return fromBits(~uint64_t{0});
+        if (isNaN(x)) return allBitsSet<double>;
         return abs(x) < wrappingBound ? fastResult : sinhOfLarge(x, risingHalf);
     }
 

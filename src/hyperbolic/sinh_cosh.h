@@ -9,30 +9,10 @@
 
 #include "hyperbolic/sinh_cosh_tables.h"
 #include "kernel/drivers.h"
-#include "numeric/constants.h"
+#include "numeric/exp_reduction.h"
 #include "tables/exp2_tables.h"
 
-namespace qzm::hyperbolic {
-
-// The distance between nodes, ln 2 / perOctave = high + low. The high part is short enough for its
-// product with a node's number to be exact.
-template <class T>
-struct NodeSpacing {
-    T perOctave, high, low;
-};
-
-// a = n * spacing + r, with n the nearest node's number.
-template <class V>
-struct NearestNode {
-    BitsOf<V> n;  // in the low bits; the upper ones are the shifter's
-    V r;
-
-    NearestNode(V a, NodeSpacing<LaneOf<V>> spacing) {
-        const auto node = roundByShifter(a * (spacing.perOctave * log2e<LaneOf<V>>));
-        n = node.bits;
-        r = (a - node.value * spacing.high) - node.value * spacing.low;
-    }
-};
+namespace qzm {
 
 template <class V>
 struct SinhCosh {
@@ -41,38 +21,36 @@ struct SinhCosh {
 
 // e^r - 1 = odd + even, with odd = sinh r and even = cosh r - 1.
 template <class V>
-struct OddAndEven {
+struct Expm1Parts {
     V odd, even;
 };
 
 // The coefficients are those of (sinh r - r) / r^3 and (cosh r - 1) / r^2, in r^2.
 template <class V>
-OddAndEven<V> oddAndEven(V r, const auto& oddCoefficients, const auto& evenCoefficients) {
+Expm1Parts<V> expm1ByParity(V r, const auto& oddCoefficients, const auto& evenCoefficients) {
     const V square = r * r;
     return {oddPolynomial(r, oddCoefficients), horner(square, evenCoefficients) * square};
 }
 
 template <class V>
-V sinhOfSum(SinhCosh<V> node, OddAndEven<V> rest) {
+V sinhOfSum(SinhCosh<V> node, Expm1Parts<V> rest) {
     return (node.cosh * rest.odd + node.sinh * rest.even) + node.sinh;
 }
 
 template <class V>
-V coshOfSum(SinhCosh<V> node, OddAndEven<V> rest) {
+V coshOfSum(SinhCosh<V> node, Expm1Parts<V> rest) {
     return (node.sinh * rest.odd + node.cosh * rest.even) + node.cosh;
 }
 
 // Levels A11 and A21: the nodes are the multiples of ln 2, which need no table.
 
-inline constexpr NodeSpacing<float> wholeOctaves{1, 0x1.62e4p-1f, 0x1.7f7d1cp-20f};
 // 87.3365: up to here n <= 126.
 inline constexpr float octaveBound = 0x1.5d589cp6f;
 
 // (2^n - 2^-n) / 2 and (2^n + 2^-n) / 2.
 inline SinhCosh<Float4> atOctave(UInt4 n) {
-    const UInt4 exponent = n << Format<float>::fractionBits;
-    const Float4 rising = fromBits(bitsOf(0.5f) + exponent);
-    const Float4 falling = fromBits(bitsOf(0.5f) - exponent);
+    const Float4 rising = addToExponent(Float4(0.5f), n);
+    const Float4 falling = subtractFromExponent(Float4(0.5f), n);
     return {rising - falling, rising + falling};
 }
 
@@ -85,33 +63,27 @@ inline Float4 stepFromNodeA11(Float4 value, Float4 slope, Float4 r) {
     return r * ((horner(square, even) * value) * r + horner(square, odd) * slope) + value;
 }
 
-inline OddAndEven<Float4> oddAndEvenA21(Float4 r) {
+inline Expm1Parts<Float4> expm1ByParityA21(Float4 r) {
     constexpr std::array odd{0x1.5554aep-3f, 0x1.1228c2p-7f};
     constexpr std::array even{0.5f, 0x1.5554e4p-5f, 0x1.6d5146p-10f};
-    return oddAndEven(r, odd, even);
+    return expm1ByParity(r, odd, even);
 }
 
 // Doubles
 
-inline constexpr NodeSpacing<double> spacing128{128, 0x1.62e42fefap-8, 0x1.cf79abc9e3b3ap-47};
+inline constexpr Ln2Step<7, double> ln2Over128_64f{0x1.62e42fefap-8, 0x1.cf79abc9e3b3ap-47};
 // (cosh r - 1) / r^2 at A26 and A50.
 inline constexpr std::array evenCoefficientsA50{0x1.ffffffffffdbdp-2, 0x1.55555cf16d299p-5};
 // 707.70: below this e^-t / 2 is a normal number.
 inline constexpr double normalHalvesBound = 0x1.61d9ap9;
 
-// x / 2^k: the converse of addToExponent.
-template <class V>
-V subtractFromExponent(V x, BitsOf<V> k) {
-    return fromBits(bitsOf(x) - (k << FormatOf<V>::fractionBits));
-}
-
 // Large arguments, where e^-|x| is far below the last place
 
 // The least magnitude whose sinh and cosh overflow: 89.416 and 710.476.
 template <class T>
-inline constexpr T overflowBound = 0x1.633ce8fb9f87ep9;
+inline constexpr T coshOverflowBound = 0x1.633ce8fb9f87ep9;
 template <>
-inline constexpr float overflowBound<float> = 0x1.65a9fap6f;
+inline constexpr float coshOverflowBound<float> = 0x1.65a9fap6f;
 
 // 2^k * (head + tail) * (1 + q) / 2, given q * (head + tail). Two steps scale it, because 2^(k - 1)
 // itself may overflow.
@@ -123,14 +95,9 @@ T halfOfScaled(T head, T tail, T increment, BitsOf<T> k) {
 // e^a / 2 in double, rounded once to T.
 template <Scalar T>
 T halfExp(T a) {
-    constexpr NodeSpacing<double> spacing{64, 0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
-    // (e^r - 1 - r) / r^2
-    constexpr std::array higherTerms{0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
-                                     0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
-
-    const auto [n, r] = NearestNode<double>(a, spacing);
+    const auto [n, r] = reduceForExp(static_cast<double>(a), ln2Over64);
     const auto [head, tail] = gather(twoPowAbsTable64d, n & 63);
-    const double q = (horner(r, higherTerms) * r) * r + r;
+    const double q = plusHigherTerms(r, expHigherTerms64f);
     return static_cast<T>(halfOfScaled(head, tail, q * head, n >> 6));
 }
 
@@ -138,7 +105,7 @@ template <Scalar T>
 Outcome<T> coshOfLarge(T x, T (*halfExpOf)(T)) {
     if (isNaN(x)) return quieted(x);
     if (isInfinite(x)) return infinity<T>;
-    if (abs(x) >= overflowBound<T>) return {infinity<T>, WarnOverflow};
+    if (abs(x) >= coshOverflowBound<T>) return {infinity<T>, WarnOverflow};
     return halfExpOf(abs(x));
 }
 
@@ -148,4 +115,4 @@ Outcome<T> sinhOfLarge(T x, T (*halfExpOf)(T)) {
     return {copySign(cosh.value, x), cosh.status};
 }
 
-}  // namespace qzm::hyperbolic
+}  // namespace qzm

@@ -5,6 +5,7 @@
 #include "hyperbolic/tanh_tables.h"
 #include "kernel/drivers.h"
 #include "numeric/double_double.h"
+#include "numeric/rows.h"
 
 namespace qzm {
 namespace {
@@ -17,10 +18,7 @@ constexpr T saturationBound = sizeof(T) == 4 ? 10 : 20;
 // 2^bits pieces, up to the saturation bound.
 template <int bits, class V>
 BitsOf<V> pieceOf(V a, LaneOf<V> firstEnd) {
-    constexpr int shift = FormatOf<V>::fractionBits - bits;
-    const auto lastOfFirst = bitsOf(firstEnd) - 1;
-    const V clamped = max(min(a, saturationBound<LaneOf<V>>), fromBits(lastOfFirst));
-    return (bitsOf(clamped) >> shift) - (lastOfFirst >> shift);
+    return rowAcrossBinades(min(a, saturationBound<LaneOf<V>>), bits, firstEnd);
 }
 
 // Columns `first` to `last` of a row.
@@ -74,18 +72,11 @@ struct Tanh64fA53 : Tanh {
         const Double2 c0Low = row[0], c0High = row[1], c1 = row[2], negBase = row[12];
 
         const Double2 t = a + negBase;
-        const auto rise = times(twoSum(c1, t * horner(t, columns<3, 11>(row))), t);
+        const auto slope = twoSum(c1, t * horner(t, columns<3, 11>(row)));
+        const auto rise = productOfParts(splitByMask<26>(slope), splitByMask<26>(t));
         const auto sum = twoSum(c0High, rise.high);
         const Double2 y = sum.high + ((sum.low + rise.low) + c0Low);
         return withSign(select(a < identityBound, a, y), signOf(x));
-    }
-
-    // The product of the two 26-bit heads is exact.
-    static TwoPart<Double2> times(TwoPart<Double2> slope, Double2 t) {
-        const auto [head, rest] = splitByMask<26>(slope.high);
-        const Double2 tail = slope.low + rest;
-        const auto [tHead, tTail] = splitByMask<26>(t);
-        return {head * tHead, (tail * tTail + tTail * head) + tHead * tail};
     }
 };
 

@@ -91,14 +91,12 @@ struct Method32fA24 : Method32fA21 {
 struct Acos32fA11 {
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll};
 
-    static constexpr float sqrtHalf = 0x1.6a09e6p-1f;
-
     static Mask4 inRange(Float4 x) { return insideAsinDomain(x); }
 
     static Float4 lanes(Float4 x) {
         const auto [outer, s, w, z] = reduceForAsin(x);
         const Float4 y = rsqrtEstimate(w + w), estimate = (w + w) * y;
-        const Float4 root = (y * estimate - 3.0f) * (estimate * -sqrtHalf);
+        const Float4 root = (y * estimate - 3.0f) * (estimate * -sqrtHalf<float>);
         const Float4 r = flipSign(select(outer, root, -s), signOf(x));
         return baseAngle(x, outer, pi<float>) + ((horner(z, asinPoly32fA11) * z) * r + r);
     }

@@ -26,25 +26,16 @@ Float4 unfold(Mask4 outer, Float4 p, float base = pi<float> / 2) {
     return p * select(outer, Float4(-2.0f), 1.0f) + keepIf(outer, Float4(base));
 }
 
-// One Newton step from the processor's estimate.
-Float4 sqrtByNewton(Float4 w) {
-    const Float4 y = rsqrtEstimate(w), estimate = w * y;
-    return (y * estimate - 3.0f) * (estimate * -0.5f);
-}
-
 // excess(z) / z
 constexpr std::array asinPoly32f{0x1.5555ccp-3f, 0x1.3300f2p-4f, 0x1.749846p-5f, 0x1.8b13b6p-6f,
                                  0x1.5a67dap-5f};
 
-Float4 excess(Float4 z) {
-    const Float4 square = z * z;
-    return evenTerms(square, asinPoly32f) * z + oddTerms(square, asinPoly32f) * square;
-}
+Float4 excess(Float4 z) { return timesTwoChains(z, asinPoly32f); }
 
 // At this level 1/2 itself belongs to the inner half.
 Float4 asinA11(AsinReduction<Float4> x) {
     const Mask4 outer = x.s > 0.5f;
-    const Float4 r = select(outer, sqrtByNewton(x.w), x.s);
+    const Float4 r = select(outer, sqrtByNewton(x.w, rsqrtEstimate(x.w)), x.s);
     return unfold(outer, (horner(x.z, asinPoly32fA11) * x.z) * r + r);
 }
 
@@ -58,7 +49,7 @@ Float4 asinA21(AsinReduction<Float4> x) {
 Float4 asinA24(AsinReduction<Float4> x) {
     constexpr TwoPart<float> quarterPi{0x1.921fb4p-1f, 0x1.4442dp-25f};
 
-    const Float4 r = select(x.outer, sqrtByNewton(x.w), x.s);
+    const Float4 r = select(x.outer, sqrtByNewton(x.w, rsqrtEstimate(x.w)), x.s);
     const Float4 head = leadingBitsUnless<8>(!x.outer, r);
     const Float4 sum = r + head, estimate = reciprocalEstimate(sum);
     const Float4 tail = (head * head - x.w) * ((sum * estimate - 2.0f) * estimate);

@@ -7,7 +7,7 @@
 // One polynomial excess(z), for z up to 1/4, serves both halves.
 #pragma once
 
-#include "kernel/contract.h"
+#include "kernel/special_values.h"
 #include "numeric/arithmetic.h"
 #include "numeric/double_double.h"
 #include "numeric/polynomial.h"
@@ -34,12 +34,6 @@ AsinReduction<V> reduceForAsin(V x) {
 template <class V>
 MaskOf<V> insideAsinDomain(V x) {
     return magnitudeBelow(x, LaneOf<V>{1});
-}
-
-// For an argument that is not inside and not a NaN.
-template <class T>
-Outcome<T> atEndOrBeyond(T x, T valueAtEnd) {
-    return abs(x) == T{1} ? valueAtEnd : Outcome{defaultNaN<T>, WarnDomain};
 }
 
 // The root without a square root. With y an estimate of 1 / sqrt(w) and e = 2 w y^2 - 2,
@@ -74,7 +68,7 @@ SeededRoot<V> seededRoot(V w, const Series& series) {
 // The same for an estimate that is given as high + low. The low part joins the surplus.
 template <class V, class Series>
 SeededRoot<V> seededRootInParts(TwoPart<V> estimate, V e, const Series& series) {
-    return {estimate.high, horner(e, series) * ((estimate.high + estimate.low) * e) - estimate.low};
+    return {estimate.high, horner(e, series) * (sumOf(estimate) * e) - estimate.low};
 }
 
 // The polynomials are excess(z) / z.

@@ -45,8 +45,7 @@ inline constexpr std::array atan2Poly32fA21{1.0f,           -0x1.555492p-2f, 0x1
 template <const auto& polynomial, Diagonal diagonal = Diagonal::Shallow>
 Float4 atan2LanesByNewton(Float4 y, Float4 x) {
     const auto [numerator, denominator, base] = octantOf<diagonal>(y, x);
-    const Float4 estimate = reciprocalEstimate(denominator);
-    const Float4 t = numerator * ((2.0f - denominator * estimate) * estimate);
+    const Float4 t = numerator * reciprocalByNewton(denominator);
     return intoQuadrant(atanByTwoChains(t, polynomial) + base, y, x);
 }
 
@@ -143,11 +142,9 @@ AboutPivot<TwoPart<V>, V> reduceAboutPivot64f(V y, V x) {
     // The difference is meant: the rest then holds the minor term twice, and their sum is right.
     const V difference = major.numerator - minor.numerator;
     const V rest = minor.numerator - (difference - major.numerator);
-    const TwoPart<V> n = splitByMask<26>(difference);
-
-    const TwoPart<V> sum = fastTwoSum(major.denominator, minor.denominator);
-    const TwoPart<V> d = splitByMask<26>(sum.high);
-    return {{n.high, n.low + rest}, {d.high, sum.low + d.low}, {high, low}};
+    return {splitByMask<26>(TwoPart<V>{difference, rest}),
+            splitByMask<26>(fastTwoSum(major.denominator, minor.denominator)),
+            {high, low}};
 }
 
 // Within these magnitudes no low part of the A53 formula that matters is subnormal. They are its

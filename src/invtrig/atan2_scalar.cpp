@@ -16,26 +16,17 @@ namespace {
 // The ratio from which there are pivots. No reduced argument is larger.
 constexpr double firstPivotBinade = 0.125;
 
-// Two halves of 26 bits, whose products are exact.
-DoubleDouble halves(double x) { return splitByProduct<27>(x); }
-
-// The same sum with a high part of 26 bits.
-DoubleDouble shortened(DoubleDouble x) {
-    const auto [high, rest] = halves(x.high);
-    return {high, x.low + rest};
-}
-
-// a + pivot * b, shortened.
+// a + pivot * b, with a high part of 26 bits.
 DoubleDouble plusMultiple(double a, double pivot, double b) {
-    const auto [bHigh, bLow] = halves(b);
+    const auto [bHigh, bLow] = splitInHalves(b);
     const DoubleDouble product = fastTwoSum(bHigh * pivot, bLow * pivot);
     const DoubleDouble sum = twoSum(a, product.high);
-    return shortened({sum.high, sum.low + product.low});
+    return splitInHalves(DoubleDouble{sum.high, sum.low + product.low});
 }
 
-// Of shortened operands: a 26-bit reciprocal, corrected by two terms of 1 / (1 - residual).
+// Of such operands: a 26-bit reciprocal, corrected by two terms of 1 / (1 - residual).
 DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
-    const double reciprocal = halves(1.0 / d.high).high;
+    const double reciprocal = splitInHalves(1.0 / d.high).high;
     const double residual = (1.0 - d.high * reciprocal) - d.low * reciprocal;
     const double correction = ((residual + 1.0) * residual) * reciprocal;
     return fastTwoSum(reciprocal * n.high,
@@ -49,10 +40,10 @@ DoubleDouble atanOfReduced(DoubleDouble reduced, double square) {
         -0x1.5555555555555p-2, 0x1.99999999991bbp-3, -0x1.2492492382a27p-3, 0x1.c71c6f9b157d3p-4,
         -0x1.745be69cca475p-4, 0x1.3ab7c1048afd1p-4, -0x1.029bd34239994p-4};
 
-    const DoubleDouble t = shortened(reduced);
-    const DoubleDouble excess = halves(horner(square, higherTerms) * square);
-    const DoubleDouble sum = twoSum(excess.high * t.high, t.high);
-    const double cross = (excess.low * t.low + excess.high * t.low) + excess.low * t.high;
+    const DoubleDouble t = splitInHalves(reduced);
+    const DoubleDouble excess = splitInHalves(horner(square, higherTerms) * square);
+    const auto [product, cross] = productOfParts(excess, t);
+    const DoubleDouble sum = twoSum(product, t.high);
     return {sum.high, (t.low + sum.low) + cross};
 }
 
@@ -61,13 +52,12 @@ DoubleDouble atanOfRatio(double y, double x) {
     const double ratio = y / x;
 
     // Near 1 no split overflows and no low part underflows.
-    const int64_t exponent = asSigned(exponentField(y)) - Format<double>::bias;
-    const double scale = powerOfTwo(-std::clamp<int64_t>(exponent, -1022, 1022));
+    const double scale = twoTo<double>(-std::clamp(exponentOf(y), -1022, 1022));
     y *= scale;
     x *= scale;
 
     if (ratio < firstPivotBinade)
-        return atanOfReduced(quotient(halves(y), halves(x)), ratio * ratio);
+        return atanOfReduced(quotient(splitInHalves(y), splitInHalves(x)), ratio * ratio);
 
     // The middle of the half binade that holds the ratio. Only a subnormal x leads past the table,
     // whose last row then stands for the angle.
@@ -118,13 +108,13 @@ double upperAngle(double y, double x) {
 }  // namespace
 
 float atan2Scalar32f(float y, float x) {
-    if (isNaN(y) || isNaN(x)) return quieted(isNaN(y) ? y : x);
+    if (isNaN(y) || isNaN(x)) return firstNaN(y, x);
     const double wideY = toDouble(y);
     return toFloat(copySign(upperAngle<float>(abs(wideY), toDouble(x)), wideY));
 }
 
 double atan2Scalar64f(double y, double x) {
-    if (isNaN(y) || isNaN(x)) return quieted(isNaN(y) ? y : x);
+    if (isNaN(y) || isNaN(x)) return firstNaN(y, x);
     // The products turn a subnormal operand into a zero if the caller flushes subnormals.
     const double one = opaque(1.0);
     return copySign(upperAngle<double>(abs(y * one), x * one), y);

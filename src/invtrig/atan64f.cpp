@@ -63,9 +63,7 @@ struct Atan64fA53 {
     static Double4 lanes(Double4 x) {
         const auto [pivot, high, low, mask] = atanPivots5Row(abs(x), 1.0);
         const auto [numerator, denominator] = aboutPivot(abs(x), 1.0, pivot, mask);
-        const Double4 t = numerator / denominator, square = t * t, fourth = square * square;
-        const Double4 excess =
-            evenTerms(fourth, higherTerms) * square + oddTerms(fourth, higherTerms) * fourth;
+        const Double4 t = numerator / denominator, excess = timesTwoChains(t * t, higherTerms);
         // Rounding downward makes the sum -0 for either zero.
         return copySign(((excess * t + low) + t) + high, x);
     }

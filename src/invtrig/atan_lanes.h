@@ -97,7 +97,7 @@ V atanByFourChains(V t) {
 // such a row stands for an infinite pivot.
 
 template <class T>
-inline constexpr T finitePivot = fromBits(~typename Format<T>::Bits{0});
+inline constexpr T finitePivot = allBitsSet<T>;
 template <class T>
 inline constexpr T infinitePivot = 0;
 

@@ -27,6 +27,11 @@ struct Outcome {
     constexpr Outcome(R result, StatusCode warning = NoError) : value(result), status(warning) {}
 };
 
+// The outcome of a routine on doubles, for a caller with floats.
+inline Outcome<float> narrowed(Outcome<double> y) {
+    return {static_cast<float>(y.value), y.status};
+}
+
 constexpr StatusCode lastWarning(StatusCode earlier, StatusCode later) {
     return later != NoError ? later : earlier;
 }

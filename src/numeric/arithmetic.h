@@ -42,6 +42,20 @@ Vec<float, N> rsqrtEstimate(Vec<float, N> x) {
 inline float reciprocalEstimate(float x) { return reciprocalEstimate(Float4(x))[0]; }
 inline float rsqrtEstimate(float x) { return rsqrtEstimate(Float4(x))[0]; }
 
+// 1/x from its estimate, by one Newton step.
+template <class V>
+V reciprocalByNewton(V x) {
+    const V estimate = reciprocalEstimate(x);
+    return estimate * (2.0f - x * estimate);
+}
+
+// sqrt(x) from an estimate y of 1/sqrt(x), by one Newton step: x y (3 - x y^2) / 2.
+template <class V>
+V sqrtByNewton(V x, V y) {
+    const V root = x * y;
+    return (y * root - 3.0f) * (root * -0.5f);
+}
+
 // a < b ? a : b, and a > b ? a : b. So a NaN in either place gives b.
 template <class V>
 V min(V a, Same<V> b) {

@@ -75,6 +75,8 @@ inline constexpr T smallestNormal = std::numeric_limits<T>::min();
 // What the processor makes of an invalid operation: the negative quiet NaN without payload.
 template <class T>
 inline constexpr T defaultNaN = fromBits(~(Format<T>::fractionMask >> 1));
+template <class T>
+inline constexpr T allBitsSet = fromBits(~typename Format<T>::Bits{0});
 
 // The halves of a 64-bit encoding
 
@@ -130,6 +132,9 @@ constexpr Like<uint32_t, V> topWord(V x) {
     }
 }
 
+template <class V>
+inline constexpr int fractionBitsOfTopWord = FormatOf<V>::fractionBits % 32;
+
 // The float with these bits, or the double with this high word.
 template <std::floating_point T, class U>
 constexpr Like<T, U> fromTopWord(U top) {
@@ -140,7 +145,7 @@ constexpr Like<T, U> fromTopWord(U top) {
     }
 }
 
-// Signs and fields
+// Signs
 
 template <class V>
 constexpr V keepBits(V x, typename FormatOf<V>::Bits mask) {
@@ -175,15 +180,36 @@ constexpr V copySign(Same<V> magnitude, V source) {
     return withSign(abs(magnitude), signOf(source));
 }
 
+// Exponents and significands
+
 template <class V>
 constexpr BitsOf<V> exponentField(V x) {
     return bitsOf(abs(x)) >> FormatOf<V>::fractionBits;
 }
 
+// The k with 2^k <= |x| < 2^(k + 1), for a normal x.
+template <class V>
+constexpr Like<int32_t, V> exponentOf(V x) {
+    return asSigned((topWord(x) & 0x7FFFFFFF) >> fractionBitsOfTopWord<V>) - FormatOf<V>::bias;
+}
+
+// The k with low <= x / 2^k < 2 * low, for a positive normal x. Of a double `low` only the high
+// word counts.
+template <class V>
+constexpr Like<int32_t, V> binadesAbove(V x, LaneOf<V> low) {
+    return asSigned(topWord(x) - topWord(low)) >> fractionBitsOfTopWord<V>;
+}
+
+// The significand of x with the exponent of `unit`, a power of two.
+template <class V>
+constexpr V significandTimes(V x, LaneOf<V> unit) {
+    return fromBits((bitsOf(x) & FormatOf<V>::fractionMask) | bitsOf(unit));
+}
+
 // The m in [1, 2) with |x| = m * 2^k, for a normal x.
 template <class V>
 constexpr V unitSignificand(V x) {
-    return fromBits((bitsOf(x) & FormatOf<V>::fractionMask) | bitsOf(LaneOf<V>{1}));
+    return significandTimes(x, 1);
 }
 
 // 2^k for k in the normal range. Only the low bits of k count, in two's complement, so the bits of
@@ -194,10 +220,22 @@ constexpr auto powerOfTwo(U k) {
     return fromBits((asUnsigned(k) + F::bias) << F::fractionBits);
 }
 
+// The same for a plain integer, in either precision.
+template <std::floating_point T>
+constexpr T twoTo(int k) {
+    return powerOfTwo(static_cast<BitsOf<T>>(k));
+}
+
 // x * 2^k, where x and the result are normal numbers. Only the low bits of k count, as above.
 template <class V>
 constexpr V addToExponent(V x, BitsOf<V> k) {
     return fromBits(bitsOf(x) + (k << FormatOf<V>::fractionBits));
+}
+
+// x / 2^k, likewise.
+template <class V>
+constexpr V subtractFromExponent(V x, BitsOf<V> k) {
+    return fromBits(bitsOf(x) - (k << FormatOf<V>::fractionBits));
 }
 
 // Classes and ranges
@@ -272,6 +310,12 @@ constexpr bool isZero(T x) {
 template <class V>
 constexpr V quieted(V nan) {
     return fromBits(bitsOf(nan) | (FormatOf<V>::fractionMask + 1) >> 1);
+}
+
+// The first of two operands that is a NaN, made quiet. One of them must be.
+template <Scalar T>
+constexpr T firstNaN(T a, T b) {
+    return quieted(isNaN(a) ? a : b);
 }
 
 }  // namespace qzm

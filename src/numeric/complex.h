@@ -1,6 +1,7 @@
 // A complex number, or one per lane with the real and the imaginary parts in vectors of their own.
 #pragma once
 
+#include "numeric/bits.h"
 #include "numeric/memory.h"
 
 namespace qzm {
@@ -9,6 +10,21 @@ template <class V>
 struct Complex {
     V re, im;
 };
+
+template <class V>
+constexpr MaskOf<V> hasFiniteParts(Complex<V> z) {
+    return isFinite(z.re) && isFinite(z.im);
+}
+
+template <Scalar T>
+constexpr bool hasInfinitePart(Complex<T> z) {
+    return isInfinite(z.re) || isInfinite(z.im);
+}
+
+template <Scalar T>
+constexpr bool hasZeroPart(Complex<T> z) {
+    return isZero(z.re) || isZero(z.im);
+}
 
 // N complex numbers from 2 N interleaved parts.
 template <int N, class T>

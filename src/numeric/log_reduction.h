@@ -1,44 +1,58 @@
-// Reductions of a positive normal number that the logarithms and the powers share.
+// The reductions of a positive normal number that the logarithms share with the powers and the
+// inverse hyperbolic functions.
 #pragma once
 
 #include "numeric/arithmetic.h"
-#include "numeric/double_double.h"
+#include "numeric/constants.h"
 #include "numeric/polynomial.h"
 
 namespace qzm {
 
-// ln 2. The high part is short enough for its product with any exponent to be exact.
-template <class T>
-inline constexpr TwoPart<T> ln2ForExponents{0x1.62e42fefa38p-1, 0x1.ef35793c7673p-45};
-template <>
-inline constexpr TwoPart<float> ln2ForExponents<float>{0x1.62e4p-1f, 0x1.7f7d1cp-20f};
-
-// The significand of x with the exponent of `unit`, a power of two.
+// x = 2^exponent * significand
 template <class V>
-V significandTimes(V x, LaneOf<V> unit) {
-    return fromBits((bitsOf(x) & FormatOf<V>::fractionMask) | bitsOf(unit));
+struct Factored {
+    V exponent, significand;
+};
+
+// The significand lies in [1, 2), unless that range is given another start in (1/2, 1]: taking away
+// the bits of the start moves the border between two exponents there. An x that is not positive and
+// normal still gives a significand in the range.
+template <class V>
+Factored<V> factored(V x, LaneOf<V> start = 1) {
+    const auto offset = bitsOf(x) - bitsOf(start);
+    const auto exponent = asSigned(topWord(fromBits(offset))) >> fractionBitsOfTopWord<V>;
+    return {convertTo<LaneOf<V>>(exponent),
+            fromBits((offset & FormatOf<V>::fractionMask) + bitsOf(start))};
 }
 
-// x = 2^exponent * (1 + r) with -1/3 <= r < 1/3, exactly. Taking away the bits of 2/3 moves the
-// border between two exponents there.
+// x = 2^exponent * (1 + r) with -1/3 <= r < 1/3, exactly.
 struct CentredOnOne {
+    static constexpr float start = 2.0f / 3;
+
     Int4 exponent;
     Float4 r;
 
-    explicit CentredOnOne(Float4 x) {
-        constexpr uint32_t twoThirds = bitsOf(2.0f / 3);
-
-        const UInt4 offset = bitsOf(x) - twoThirds;
-        exponent = asSigned(offset) >> Format<float>::fractionBits;
-        r = fromBits((offset & Format<float>::fractionMask) + twoThirds) - 1.0f;
-    }
+    explicit CentredOnOne(Float4 x)
+        : exponent(binadesAbove(x, start)), r(factored(x, start).significand - 1.0f) {}
 };
 
-// ln(1 + r), where the higherTerms are (ln(1 + r) - r) / r^2.
+// ln x from that form, where the higherTerms are (ln(1 + r) - r) / r^2. The exact product with the
+// high part of ln 2 is added last.
 template <size_t size>
-Float4 lnOfOnePlus(Float4 r, const std::array<float, size>& higherTerms) {
-    return (horner(r, higherTerms) * r) * r + r;
+Float4 lnWithTwoPartLn2(Float4 x, const std::array<float, size>& higherTerms) {
+    const auto [e, r] = CentredOnOne(x);
+    const auto [ln2High, ln2Low] = ln2ForExponents<float>;
+    return toFloat(e) * ln2High + (toFloat(e) * ln2Low + plusHigherTerms(r, higherTerms));
 }
+
+// (ln(1 + u) - u) / u^2 for the u that is left by a short reciprocal of the nearest 1 + j/64.
+inline constexpr std::array lnTermsBySixtyFourths{-0.5,
+                                                  0x1.5555555555613p-2,
+                                                  -0x1.0000000000262p-2,
+                                                  0x1.9999997b36c81p-3,
+                                                  -0x1.555555228b38fp-3,
+                                                  0x1.249c02481059dp-3,
+                                                  -0x1.000b405a2836dp-3};
 
 // An estimate of a number from `lowest` to twice that, rounded to an integer, and that integer's
 // row in a table that starts at `lowest`.
@@ -57,5 +71,12 @@ struct IntegerReciprocal {
         row = rounded.bits - bitsOf(integerShifter<float> + lowest);
     }
 };
+
+// 1 where the significand whose reciprocal this is lies above sqrt 2. Counted to the next binade,
+// it leaves nothing to cancel just below 1.
+inline Int4 oneAboveRootTwo(const IntegerReciprocal<512>& reciprocal) {
+    constexpr float atRootTwo = 724;  // 1024 / sqrt 2
+    return keepIf(reciprocal.value <= atRootTwo, Int4(1));
+}
 
 }  // namespace qzm

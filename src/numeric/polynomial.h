@@ -55,6 +55,12 @@ V estrin(V x, const std::array<C, size>& c) {
     }
 }
 
+// x + x^2 * P(x), as e^x - 1 and ln(1 + x) are near zero.
+template <class V, class C, size_t size>
+V plusHigherTerms(V x, const std::array<C, size>& c) {
+    return (horner(x, c) * x) * x + x;
+}
+
 // x + x^3 * P(x^2), as many odd functions are near zero.
 template <class V, class C, size_t size>
 V oddPolynomial(V x, const std::array<C, size>& c) {
@@ -75,6 +81,13 @@ template <class V, class C, size_t size>
 V inTwoChains(V x, const std::array<C, size>& c) {
     const V square = x * x;
     return oddTerms(square, c) * x + evenTerms(square, c);
+}
+
+// x * P(x), in the same two chains.
+template <class V, class C, size_t size>
+V timesTwoChains(V x, const std::array<C, size>& c) {
+    const V square = x * x;
+    return evenTerms(square, c) * x + oddTerms(square, c) * square;
 }
 
 }  // namespace qzm

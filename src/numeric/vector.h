@@ -181,7 +181,6 @@ using Float2 = Vec<float, 2>;
 using Float4 = Vec<float, 4>;
 using Double2 = Vec<double, 2>;
 using Double4 = Vec<double, 4>;
-using Int2 = Vec<int32_t, 2>;
 using Int4 = Vec<int32_t, 4>;
 using UInt2 = Vec<uint32_t, 2>;
 using UInt4 = Vec<uint32_t, 4>;

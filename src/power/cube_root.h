@@ -4,6 +4,7 @@
 
 #include "kernel/drivers.h"
 #include "numeric/double_double.h"
+#include "numeric/rows.h"
 #include "power/cube_root_tables.h"
 
 namespace qzm {
@@ -20,7 +21,7 @@ public:
     static ExponentThirds negatedOf(V x) { return ExponentThirds(4 * bias - fieldOf(x)); }
 
     // From 0 to 2 for any x, normal or not.
-    Word remainder() const { return (third_ >> (FormatOf<V>::fractionBits % 32 - 2)) & 3; }
+    Word remainder() const { return (third_ >> (fractionBitsOfTopWord<V> - 2)) & 3; }
 
     // 2^k, 2^-k and 2^2k.
     V power() const { return fromTopWord<T>(quotient()); }
@@ -39,12 +40,6 @@ private:
     Word third_;
 };
 
-// Which of the 32 equal intervals of [1, 2) holds the significand.
-template <class V>
-auto significandInterval(V x) {
-    return (topWord(x) >> (FormatOf<V>::fractionBits % 32 - 5)) & 31;
-}
-
 // m = c * (1 + u), with c the midpoint of m's interval and |u| <= 1/65. The table gives 1/c and the
 // wanted power of 2^r * c, which comes scaled as `head`, with a `tail` if the table has one.
 template <class V, class Rows>
@@ -57,7 +52,7 @@ struct MidpointExpansion {
         const V m = unitSignificand(x);
         const V midpoint = fromBits(bitsOf(leadingBits<6>(m)) | bitsOf(LaneOf<V>{1 + 1.0 / 64}));
         const auto r = ExponentThirds<V>::of(x).remainder();
-        const auto row = gather(table, (r << 5) | significandInterval(x));
+        const auto row = gather(table, (r << 5) | rowBelow(x, 5));
         u = (m - midpoint) * row[0];
         head = row[1] * scale;
         if constexpr (hasTail) tail = row[2] * scale;

@@ -10,8 +10,7 @@ namespace qzm {
 
 SplitLegs<double> splitLegsInHalves(Legs<double> legs) {
     const bool farApart = exponentField(legs.longer) - exponentField(legs.shorter) > 6;
-    return {legs, splitByProduct<27>(legs.longer).high, splitByProduct<27>(legs.shorter).high,
-            farApart};
+    return {legs, splitInHalves(legs.longer).high, splitInHalves(legs.shorter).high, farApart};
 }
 
 // s = f * 4^k with f in [1, 4). The exponent's parity and eight fraction bits pick f's seed.
@@ -28,9 +27,9 @@ double hypotScalar64f(double a, double b) {
     if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(a, b);
     return hypotByScaling(a, b, [](Legs<double> legs) {
         const auto sum = splitLegsInHalves(legs).sumOfSquares();
-        const double s = sum.high + sum.low;
+        const double s = sumOf(sum);
         const auto g = rootFromSeedTable(s);
-        const auto [head, tail] = splitByProduct<27>(g.root);
+        const auto [head, tail] = splitInHalves(g.root);
         const double shortfall = s + ((-head - 2 * tail) * head - tail * tail);
         return g.corrected(-shortfall);
     });
@@ -52,7 +51,7 @@ struct MethodA24 {
 
     template <class V>
     static V root(TwoPart<V> sum) {
-        const V s = sum.high + sum.low;
+        const V s = sumOf(sum);
         const CoupledRoot g(s, rsqrtEstimate(s), 1);
         const auto [head, tail] = splitByMask<11>(g.root);
         return g.corrected((((head * head - sum.high) + head * tail) - sum.low) + tail * g.root);
@@ -65,7 +64,7 @@ float hypotLane32f(float a, float b) {
     const auto isOrdinary = [](float x) { return magnitudeWithin(x, 0x1.000002p-62f, 0x1p63f); };
     if (isOrdinary(a) && isOrdinary(b)) {
         const auto sum = MethodA24::sumOfSquares(Legs(a, b));
-        if (isSafeRadicand(sum.high + sum.low)) return MethodA24::root(sum);
+        if (isSafeRadicand(sumOf(sum))) return MethodA24::root(sum);
     }
     if (!isFinite(a) || !isFinite(b)) return abs(hypotOfNonFinite(b, a));
     const double x = toDouble(a), y = toDouble(b);
@@ -81,7 +80,7 @@ struct MethodA53 {
 
     template <class V>
     static V root(TwoPart<V> sum) {
-        const V s = sum.high + sum.low;
+        const V s = sumOf(sum);
         return sqrtOfParts<5>(s, sum, rsqrtSeed64f(s));
     }
 };
@@ -105,7 +104,7 @@ struct TwoPartHypot {
     template <class V>
     static Checked<V> lanes(V a, V b) {
         const TwoPart<V> sum = Method::sumOfSquares(Legs(a, b));
-        return {Method::root(sum), isSafeRadicand(sum.high + sum.low)};
+        return {Method::root(sum), isSafeRadicand(sumOf(sum))};
     }
 
     static auto element(auto a, auto b) { return scalar(a, b); }

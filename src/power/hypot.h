@@ -112,7 +112,7 @@ Checked<Double4> hypotBySeries(Double4 a, Double4 b) {
 template <Scalar T>
 T hypotOfNonFinite(T first, T second) {
     if (isInfinite(first) || isInfinite(second)) return infinity<T>;
-    return quieted(isNaN(first) ? first : second);
+    return firstNaN(first, second);
 }
 
 // For finite operands: applies `formula` to legs that are scaled, by a power of two, to where their

@@ -112,7 +112,7 @@ alignas(16) constexpr Table<double, 32, 4> invCbrtCubicTable64f{{
 template <class V>
 V invCbrtCore64f(V x) {
     const V m = unitSignificand(x);
-    const V y = horner(m, gather(invCbrtCubicTable64f, significandInterval(x)));
+    const V y = horner(m, gather(invCbrtCubicTable64f, rowBelow(x, 5)));
     const auto exponent = ExponentThirds<V>::negatedOf(x);
     const V factor = gatherByDigits(invCbrtPairTable64f, exponent.remainder());
     return (y * ((y * y) * (m * y) - 4.0)) * (withSign(exponent.power(), signOf(x)) * factor);

@@ -11,7 +11,7 @@ constexpr Rules invSqrtRules{CheckOrder::PointersFirst, Guard::MaskAll};
 
 template <class T>
 Outcome<T> invSqrtOfSpecial(T x) {
-    return halfPowerOfSpecial(x, {copySign(infinity<T>, x), WarnSingularity}, T{0});
+    return atZeroOrBeyond(x, {copySign(infinity<T>, x), WarnSingularity}, T{0});
 }
 
 // The ends of the range are scaled by an even power of two, which changes no digit of the result.

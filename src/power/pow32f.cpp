@@ -3,10 +3,11 @@
 
 #include "numeric/constants.h"
 #include "numeric/double_double.h"
+#include "numeric/exp_reduction.h"
 #include "power/kernels.h"
-#include "power/pow32f_tables.h"
 #include "power/pow_parts.h"
 #include "tables/exp2_tables.h"
+#include "tables/pow_ln_tables.h"
 
 namespace qzm {
 namespace {
@@ -33,18 +34,10 @@ struct Pow32fA11 : InFloats {
     // e^r; the leading 1 makes 1^y and x^0 exact.
     static constexpr std::array cubic{1.0f, 0x1.0007bcp0f, 0x1.01e5acp-1f, 0x1.52c758p-3f};
 
-    static Float4 ln(Float4 x) {
-        constexpr auto ln2Parts = ln2ForExponents<float>;
-        const auto [exponent, f] = CentredOnOne(x);
-        const Float4 k = toFloat(exponent);
-        return k * ln2Parts.high + (k * ln2Parts.low + lnOfOnePlus(f, logTerms));
-    }
-
     static Checked<Float4> power(Float4 x, Float4 y, const std::array<float, 4>& expOfRemainder) {
-        const Float4 t = ln(x) * y;
-        const auto n = roundByShifter(t * log2e<float>);
-        const Float4 r = t - n.value * ln2<float>;
-        return {addToExponent(horner(r, expOfRemainder), n.bits), magnitudeAtMost(t, productBound)};
+        const Float4 t = lnWithTwoPartLn2(x, logTerms) * y;
+        const auto [n, r] = reduceForExp<0>(t);
+        return {addToExponent(horner(r, expOfRemainder), n), magnitudeAtMost(t, productBound)};
     }
 
     static Checked<Float4> lanes(Float4 x, Float4 y) { return power(x, y, cubic); }
@@ -52,8 +45,7 @@ struct Pow32fA11 : InFloats {
 
 // The double-precision routine, rounded. Both conversions keep a NaN's sign and payload.
 Outcome<float> powxScalar32f(float x, float y) {
-    const Outcome wide = powScalar64f(toDouble(x), toDouble(y));
-    return {toFloat(wide.value), wide.status};
+    return narrowed(powScalar64f(toDouble(x), toDouble(y)));
 }
 
 struct Powx32fA11 : Pow32fA11 {
@@ -80,7 +72,7 @@ struct Pow32fA21 : InFloats {
         constexpr float ln2Head = 0x1.62ep-1f, ln2Tail = 0x1.0bfbe8p-15f;
 
         const Float4 k = toFloat(binadesAbove(x, 1.0f));
-        const auto m = splitByMask<10>(significandTimes(x, 1.0f));
+        const auto m = splitByMask<10>(unitSignificand(x));
         const auto [head, tail, r, padding] = gather(powLnTable32f, nearestRow(x, 6));
         const Float4 uHigh = m.high * r - 1.0f, uLow = m.low * r, u = uHigh + uLow;
 
@@ -97,14 +89,10 @@ struct Pow32fA21 : InFloats {
     }
 
     static Checked<Float4> lanes(Float4 x, Float4 y) {
-        constexpr auto ln2Parts = ln2ForExponents<float>;
-        const auto a = ln(x), b = splitByProduct<12>(y);
-        const Float4 product = a.high * b.high;
-        const Float4 rest = a.low * b.high + (a.high * b.low + a.low * b.low);
-
-        const auto n = roundByShifter(product * log2e<float>);
-        const Float4 r = ((product - n.value * ln2Parts.high) - n.value * ln2Parts.low) + rest;
-        return {addToExponent(horner(r, quintic), n.bits), magnitudeAtMost(product, productBound)};
+        const auto [product, rest] = productOfParts(ln(x), splitInHalves(y));
+        const auto [n, r] = reduceForExp(product, wholeLn2);
+        return {addToExponent(horner(r + rest, quintic), n),
+                magnitudeAtMost(product, productBound)};
     }
 };
 
@@ -118,26 +106,13 @@ struct LnTerms {
         constexpr std::array logTerms{-0x1.fffffffffcaaep-2, 0x1.55555555512c8p-2};
         constexpr auto halfStep = (FormatOf<V>::fractionMask + 1) >> 9;
 
-        const V m = significandTimes(x, 1), centre = leadingBits<9>(fromBits(bitsOf(m) + halfStep));
+        const V m = unitSignificand(x), centre = leadingBits<9>(fromBits(bitsOf(m) + halfStep));
         const auto [logarithm, reciprocal] = gather(powLnTable, nearestRow(x, 8));
         const auto u = convertTo<double>(m - centre) * reciprocal;
 
         ofPowerOfTwo = toDouble(binadesAbove(x, 1)) * ln2<double>;
         ofCentre = logarithm;
-        series = (horner(u, logTerms) * u) * u + u;
-    }
-};
-
-// t = n * ln 2 / 128 + r, so e^t = 2^(n >> 7) * 2^((n & 127) / 128) * e^r.
-template <class V>
-struct ReducedProduct {
-    BitsOf<V> n;
-    V r;
-
-    explicit ReducedProduct(V t) {
-        const auto steps = roundByShifter(t * (128 * log2e<double>));
-        n = steps.bits;
-        r = t - steps.value * (ln2<double> / 128);
+        series = plusHigherTerms(u, logTerms);
     }
 };
 
@@ -145,18 +120,16 @@ struct ReducedProduct {
 float powInDouble(float x, float y) {
     // Scales a subnormal base, whose logarithm is then 23 too large.
     constexpr double eToThe23 = 0x1.226af33b1fdc1p33;
-    // Up to here, 708.396, the power is a normal double.
-    constexpr double productBound = 0x1.6232bp9;
 
     const bool subnormal = !isPositiveNormal(x);
     const LnTerms ln(toDouble(x) * (subnormal ? eToThe23 : 1.0));
     const double t =
         toDouble(y) * (((ln.series - keepIf(subnormal, 23.0)) + ln.ofPowerOfTwo) + ln.ofCentre);
-    if (!magnitudeAtMost(t, productBound)) return t < 0 ? 0.0f : infinity<float>;
+    if (!magnitudeAtMost(t, normalExpBound64f)) return t < 0 ? 0.0f : infinity<float>;
 
-    const auto [n, r] = ReducedProduct(t);
+    const auto [n, r] = reduceForExp<7>(t);
     const double scale = fromBits(bitsOf(powerOfTwo(n >> 7)) | exp2MantTable64f[n & 127]);
-    return toFloat(scale + (((r * (1.0 / 6) + 0.5) * r) * r + r) * scale);
+    return toFloat(scale + plusHigherTerms(r, std::array{0.5, 1.0 / 6}) * scale);
 }
 
 Outcome<float> powElem32f(float x, float y) {
@@ -178,12 +151,9 @@ struct Pow32fA24 {
         const LnTerms ln(x);
         const Double4 t = toDouble(y) * (ln.series + (ln.ofPowerOfTwo + ln.ofCentre));
 
-        const ReducedProduct reduced(t);
-        const UInt4 n = lowWord(reduced.n);
-        const Float4 r = toFloat(reduced.r);
-        const auto [head, excess] = gather(exp2HiLoTable32f, n & 127);
-        const Float4 power = ((r * r) * 0.5f + (excess + r)) * head + head;
-        return {power * powerOfTwo(n >> 7), magnitudeAtMost(t, productBound)};
+        const auto [n, r] = reduceForExp<7>(t);
+        return {expByHeadAndExcess<Float4>({lowWord(n), toFloat(r)}, exp2HiLoTable32f),
+                magnitudeAtMost(t, productBound)};
     }
 
     static Outcome<float> element(float x, float y) { return powElem32f(x, y); }

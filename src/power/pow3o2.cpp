@@ -12,7 +12,7 @@ namespace {
 // Beyond the safe radicands x^(3/2) underflows or overflows, just as x^2 does.
 template <class T>
 Outcome<T> pow3o2Lane(T x, T atZero) {
-    return isPositiveFinite(x) ? x * x : halfPowerOfSpecial(x, atZero, infinity<T>);
+    return isPositiveFinite(x) ? x * x : atZeroOrBeyond(x, atZero, infinity<T>);
 }
 
 struct FromSeed {
@@ -129,7 +129,7 @@ struct Pow3o2_64fA53 {
 }  // namespace
 
 StatusCode kernelPow3o2_32f_A11(const float* src, float* dst, int32_t len) {
-    return patchLanes<CubedRoot<sqrtByNewton<Float4>>>(src, dst, len);
+    return patchLanes<CubedRoot<sqrtByNewtonStep<Float4>>>(src, dst, len);
 }
 
 StatusCode kernelPow3o2_32f_A21(const float* src, float* dst, int32_t len) {

@@ -3,6 +3,7 @@
 
 #include "numeric/constants.h"
 #include "numeric/double_double.h"
+#include "numeric/exp_reduction.h"
 #include "power/kernels.h"
 #include "power/pow64f_tables.h"
 #include "power/pow_parts.h"
@@ -24,7 +25,6 @@ struct Pow64f {
 // e^(y ln x) in plain doubles. The reciprocal estimate picks the logarithm's table entry, and the
 // exponential interpolates linearly between the powers 2^(j/2048).
 struct Pow64fA26 : Pow64f {
-    static constexpr double productBound = 0x1.6232bp9;  // 708.396
     // (ln(1 + u) - u) / u^2. Near x = 1 a large y magnifies the series' error, hence the last term.
     static constexpr std::array logTerms{-0x1.ffffffffff81fp-2, 0x1.55555555543c5p-2, -0.25};
     static constexpr auto& powLnTable64fA26 = log1pRcpTable64f;
@@ -37,9 +37,7 @@ struct Pow64fA26 : Pow64f {
         const IntegerReciprocal<512> reciprocal(reciprocalEstimate(toFloat(m)));
         const Double4 u = m * toDouble(reciprocal.value) - 1.0;
 
-        // A significand above sqrt 2 counts to the next binade, so that nothing cancels below 1.
-        constexpr float atRootTwo = 724;  // 1024 / sqrt 2
-        const Int4 k = binadesAbove(x, 1.0) + keepIf(reciprocal.value <= atRootTwo, Int4(1));
+        const Int4 k = binadesAbove(x, 1.0) + oneAboveRootTwo(reciprocal);
         const Double4 series = u + (u * u) * horner(u, logTerms);
         return (series + gather(powLnTable64fA26, reciprocal.row)) + toDouble(k) * ln2<double>;
     }
@@ -51,7 +49,7 @@ struct Pow64fA26 : Pow64f {
         const Double4 power = entry + ((steps - below.value) * slope) * entry;
         // The table is lowered to centre the error, but 1^y and x^0 must be 1.
         return {select(t == 0.0, 1.0, addToExponent(power, below.bits >> 11)),
-                magnitudeBelow(t, productBound)};
+                magnitudeBelow(t, normalExpBound64f)};
     }
 };
 
@@ -66,7 +64,7 @@ TwoPart<Double4> log2InTwoParts(Double4 x) {
                                   0x1.7a334ddfc9f86p-5,  -0x1.b4ea0e9419f52p-6};
 
     const UInt4 row = nearestRow(x, 10);
-    const Double4 m = significandTimes(x, 1.0), r = gather(powLog2Recip64f, row);
+    const Double4 m = unitSignificand(x), r = gather(powLog2Recip64f, row);
     const auto halves = splitByMask<26>(m);
     const Double4 reduced = m * r, offset = reduced - log2Target64f;
     const Double4 offsetError = halves.low * r + (halves.high * r - reduced);
@@ -85,10 +83,9 @@ template <class Level>
 struct ByTwoPartLog2 : Pow64f {
     static Checked<Double4> lanes(Double4 x, Double4 y) {
         const auto logarithm = log2InTwoParts(x);
-        const auto a = splitByMask<26>(y), b = splitByMask<26>(logarithm.high);
-        const Double4 product = a.high * b.high;
-        const Double4 rest =
-            (a.low * b.high + (a.high * b.low + a.low * b.low)) + logarithm.low * y;
+        const auto [product, cross] =
+            productOfParts(splitByMask<26>(y), splitByMask<26>(logarithm.high));
+        const Double4 rest = cross + logarithm.low * y;
 
         const auto n = roundByShifter(product, integerShifter<double> / 128);
         const Double4 f = rest + (product - n.value);

@@ -1,15 +1,19 @@
-// What Pow and Powx share across levels and precisions: the special cases, the fields that their
-// logarithms take from the base, the scalar routines, and the small whole exponents.
+// What Pow and Powx share across levels and precisions: the special cases, the scalar routines, and
+// the small whole exponents.
 #pragma once
 
 #include "kernel/drivers.h"
 #include "numeric/log_reduction.h"
+#include "numeric/rows.h"
 
 namespace qzm {
 
 // x^y for any pair, to little more than half a unit in the last place.
 Outcome<float> powScalar32f(float x, float y);
 Outcome<double> powScalar64f(double x, double y);
+
+// 1 / ln 2 cut to 23 bits. log2(1 + P / log2Target64f) is P and a small rest.
+inline constexpr double log2Target64f = 0x1.715474p0;
 
 // Special cases
 
@@ -19,7 +23,7 @@ template <Scalar T>
 Parity parityOf(T y) {
     using F = Format<T>;
     if (!magnitudeWithin(y, T{1}, infinity<T>)) return Parity::NotInteger;
-    const int exponent = static_cast<int>(exponentField(y)) - F::bias;
+    const int exponent = exponentOf(y);
     if (exponent > F::fractionBits) return Parity::Even;
     // For |y| < 2 the bit of weight 1 is the exponent field's last, which is set.
     const auto aligned = bitsOf(y) << exponent;
@@ -51,28 +55,6 @@ Outcome<T> powByCases(T x, T y, T ordinaryPower(T, T)) {
     if (isNegative(x) && parity == Parity::NotInteger) return {defaultNaN<T>, WarnDomain};
     return withSign(ordinaryPower(abs(x), y), sign);
 }
-
-// Fields of a positive normal base
-
-template <class V>
-inline constexpr int fractionBitsOfTopWord = FormatOf<V>::fractionBits % 32;
-
-// The k with low <= x / 2^k < 2 * low. Of a double `low` only the high word counts.
-template <class V>
-Like<int32_t, V> binadesAbove(V x, LaneOf<V> low) {
-    return asSigned(topWord(x) - topWord(low)) >> fractionBitsOfTopWord<V>;
-}
-
-// The `count` fraction bits after the first `skipped`, rounded by the next one: 0 to 2^count.
-template <class V>
-Like<uint32_t, V> nearestRow(V x, int count, int skipped = 0) {
-    const int dropped = fractionBitsOfTopWord<V> - skipped - count;
-    const uint32_t field = (1u << (dropped + count)) - 1, half = 1u << (dropped - 1);
-    return ((topWord(x) & field) + half) >> dropped;
-}
-
-// 1 / ln 2 cut to 23 bits. log2(1 + P / log2Target64f) is P and a small rest.
-inline constexpr double log2Target64f = 0x1.715474p0;
 
 // Small whole exponents
 

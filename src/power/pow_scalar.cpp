@@ -37,8 +37,6 @@ struct Method<float> {
     // A result with a lower exponent is 0 by a wide margin.
     static constexpr int lowestExponent = -159;
 
-    static TwoPart<float> halves(float x) { return splitByProduct<12>(x); }
-
     // k and the stages' logarithms. With a large k, the heads' sums round.
     static TwoPart<float> sum(float k, const std::array<TwoPart<float>, 3>& logs) {
         const auto first = fastTwoSum(k, logs[0].high);
@@ -66,24 +64,12 @@ struct Method<double> {
     static constexpr int liftBits = 200;
     static constexpr int lowestExponent = -1084;
 
-    static DoubleDouble halves(double x) { return splitByProduct<27>(x); }
-
     // The heads are multiples of 2^-42, so their sums are exact.
     static DoubleDouble sum(double k, const std::array<DoubleDouble, 3>& logs) {
         return {((k + logs[0].high) + logs[1].high) + logs[2].high,
                 logs[0].low + (logs[1].low + logs[2].low)};
     }
 };
-
-template <class T>
-T twoTo(int k) {
-    return powerOfTwo(static_cast<BitsOf<T>>(k));
-}
-
-template <class T>
-int exponentOf(T x) {
-    return binadesAbove(abs(x), T{1});
-}
 
 // log2 x = whole + log2(1 + (offset + offsetError) / target)
 template <class T>
@@ -99,7 +85,7 @@ ReducedBase<T> reduceInStages(T x) {
     using M = Method<T>;
     const int lift = isPositiveNormal(x) ? 0 : M::liftBits;
     const T normal = x * twoTo<T>(lift);
-    const T significand = significandTimes(normal, T{1});
+    const T significand = unitSignificand(normal);
 
     T reduced = significand, factors = 1;
     std::array<TwoPart<T>, 3> logs;
@@ -113,7 +99,7 @@ ReducedBase<T> reduceInStages(T x) {
         logs[s] = {head, tail};
     }
 
-    const auto m = M::halves(significand), r = M::halves(factors);
+    const auto m = splitInHalves(significand), r = splitInHalves(factors);
     const T error =
         (((m.high * r.high - reduced) + r.high * m.low) + m.high * r.low) + m.low * r.low;
     const auto k = static_cast<T>(binadesAbove(normal, M::lowestReduced) - lift);
@@ -144,7 +130,7 @@ T scaledPower(T head, T rest, int k) {
     const T lifted = twoTo<T>(k + M::liftBits), drop = twoTo<T>(-M::liftBits);
     if (exponent < lowestNormal - 10) return (power.high * lifted) * drop;
     // Just below the normal range a second rounding would show. The upper half scales exactly.
-    const auto [upper, lower] = M::halves(power.high);
+    const auto [upper, lower] = splitInHalves(power.high);
     return (upper * lifted) * drop + ((lower + power.low) * lifted) * drop;
 }
 
@@ -154,9 +140,8 @@ T exp2OfProduct(T y, TwoPart<T> logarithm) {
     using M = Method<T>;
     constexpr T shifter = integerShifter<T> / 128;
 
-    const auto a = M::halves(y), b = M::halves(logarithm.high);
-    const T product = a.high * b.high;
-    const T rest = ((a.high * b.low + b.low * a.low) + b.high * a.low) + y * logarithm.low;
+    const auto [product, cross] = productOfParts(splitInHalves(y), splitInHalves(logarithm.high));
+    const T rest = cross + y * logarithm.low;
 
     const auto n = roundByShifter(product, shifter);
     const auto steps = static_cast<int32_t>(n.bits - bitsOf(shifter));

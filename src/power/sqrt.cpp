@@ -10,7 +10,7 @@ namespace {
 // The ends of the range are scaled by an even power of two, which changes no digit of the root.
 template <class Method, class T>
 Outcome<T> sqrtLane(T x) {
-    if (!isPositiveFinite(x)) return halfPowerOfSpecial(x, signOf(x), infinity<T>);
+    if (!isPositiveFinite(x)) return atZeroOrBeyond(x, signOf(x), infinity<T>);
     const T factor = radicandRescaling(x);
     return Method::root(x * (factor * factor)) * (1 / factor);
 }
@@ -37,7 +37,7 @@ struct BareEstimate {
 struct NewtonStep {
     static constexpr int blockSize = 16;
     static constexpr bool bearsZero = true;
-    static auto root(auto x) { return sqrtByNewton(x); }
+    static auto root(auto x) { return sqrtByNewtonStep(x); }
 };
 
 struct Quadratic {

@@ -3,8 +3,9 @@
 // 1/sqrt(x) = y (1 + e)^(-1/2), and sqrt(x) is x times that.
 #pragma once
 
-#include "kernel/contract.h"
+#include "kernel/special_values.h"
 #include "numeric/arithmetic.h"
+#include "numeric/constants.h"
 #include "numeric/double_double.h"
 #include "numeric/polynomial.h"
 
@@ -59,12 +60,11 @@ V seedExcess(TwoPart<V> x, V y) {
 // What the seed y lacks of 1/sqrt(x): y ((1 + e)^(-1/2) - 1), up to the term in e^degree.
 template <size_t degree, class X, class V>
 V seedCorrection(X x, V y) {
-    static_assert(degree <= 7);
+    static_assert(degree <= inverseRootSeries.size());
     constexpr auto series = [] {
-        constexpr std::array terms{-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0 / 128,
-                                   -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
         std::array<LaneOf<V>, degree> leading{};
-        for (size_t k = 0; k < degree; ++k) leading[k] = static_cast<LaneOf<V>>(terms[k]);
+        for (size_t k = 0; k < degree; ++k)
+            leading[k] = static_cast<LaneOf<V>>(inverseRootSeries[k]);
         return leading;
     }();
     const V e = seedExcess(x, y);
@@ -80,12 +80,9 @@ V sqrtOfParts(V x, TwoPart<V> parts, V y) {
 
 // Square roots of safe radicands and of zeros, whose infinite estimate gives way to 0
 
-// One Newton step: x y (3 - x y^2) / 2.
 template <class V>
-V sqrtByNewton(V x) {
-    const V y = dropIf(x == 0.0f, rsqrtEstimate(x));
-    const V root = x * y;
-    return (y * root - 3.0f) * (root * -0.5f);
+V sqrtByNewtonStep(V x) {
+    return sqrtByNewton(x, dropIf(x == 0.0f, rsqrtEstimate(x)));
 }
 
 template <class V>
@@ -103,7 +100,7 @@ V sqrtBySplitSeries(V x) {
     return copySign(sqrtOfParts<degree>(x, splitLikeSeed(x), y), x);
 }
 
-// Ranges and special arguments
+// Ranges
 
 // From this x up the square of a seed may be subnormal, and so be flushed to zero.
 template <class T>
@@ -128,15 +125,6 @@ T radicandRescaling(T x) {
 template <Scalar T>
 bool isPositiveFinite(T x) {
     return x > 0 && isFinite(x);
-}
-
-// A half-integer power of an x that is not positive and finite.
-template <Scalar T>
-Outcome<T> halfPowerOfSpecial(T x, Outcome<Same<T>> atZero, Same<T> atInfinity) {
-    if (isNaN(x)) return quieted(x);
-    if (x == 0) return atZero;
-    if (x < 0) return {defaultNaN<T>, WarnDomain};
-    return atInfinity;
 }
 
 }  // namespace qzm

@@ -5,32 +5,25 @@
 #include "special/cdf_norm_scalar.h"
 
 #include "numeric/arithmetic.h"
-#include "numeric/constants.h"
 #include "numeric/double_double.h"
+#include "numeric/exp_reduction.h"
 #include "numeric/polynomial.h"
 #include "special/cdf_norm_scalar_tables.h"
 
 namespace qzm {
 namespace {
 
-// The same sum with a head of 26 bits.
-DoubleDouble shortened(DoubleDouble x) {
-    const auto [head, rest] = splitByProduct<27>(x.high);
-    return {head, rest + x.low};
-}
-
 // Horner's scheme, its last six steps in double-double.
 DoubleDouble rowPolynomial(size_t row, double a) {
     const auto& c = cdfNormScalarRows[row];
     const auto coefficient = [&c](size_t k) { return DoubleDouble{c[2 * k + 1], c[2 * k + 2]}; };
-    const DoubleDouble shifted = twoSum(a, c[0]), l = shortened(shifted);
+    const DoubleDouble shifted = twoSum(a, c[0]), l = splitInHalves(shifted);
 
     DoubleDouble sum = fastTwoSum(coefficient(5).high, shifted.high * horner<13>(shifted.high, c));
     sum.low += coefficient(5).low;
     for (size_t k = 5; k-- > 0;) {
-        const DoubleDouble factor = shortened(sum);
-        const double crossTerms = l.high * factor.low + (factor.low * l.low + factor.high * l.low);
-        sum = fastTwoSum(coefficient(k).high, factor.high * l.high);
+        const auto [product, crossTerms] = productOfParts(splitInHalves(sum), l);
+        sum = fastTwoSum(coefficient(k).high, product);
         sum.low = (sum.low + crossTerms) + coefficient(k).low;
     }
     return fastTwoSum(sum.high, sum.low);
@@ -49,27 +42,22 @@ struct Scaled {
 
 // With -x^2 / 2 = (64 k + j) * ln 2 / 64 + r, exp(-x^2 / 2) = 2^k * 2^(j/64) * e^r.
 Scaled halfGaussian(double x) {
-    // ln 2 / 64; the high part is short enough for n * high to be exact.
-    constexpr double stepHigh = 0x1.62e42fefap-7, stepLow = 0x1.cf79abc9e3b3ap-46;
-    // (e^r - 1 - r) / r^2
-    constexpr std::array higherTerms{0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
-                                     0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
+    const DoubleDouble halves = splitInHalves(x), square = productOfParts(halves, halves);
+    const double exponentHigh = -0.5 * square.high, exponentLow = -0.5 * square.low;
 
-    const auto [head, tail] = splitByProduct<27>(x);
-    const double exponentHigh = -0.5 * (head * head);
-    const double exponentLow = -0.5 * ((tail * tail + tail * head) + tail * head);
-
-    const auto n = roundByShifter(exponentHigh * (64 * log2e<double>));
-    const DoubleDouble reduced = twoSum(exponentHigh - n.value * stepHigh, -n.value * stepLow);
+    const auto n = nearestLn2Step<6>(exponentHigh);
+    const DoubleDouble reduced =
+        twoSum(exponentHigh - n.value * ln2Over64.high, -n.value * ln2Over64.low);
     const auto [r, rError] = twoSum(reduced.high, exponentLow);
 
-    const double curvature = horner(r, higherTerms) * r * r, rise = r + curvature;
-    DoubleDouble excess = shortened({rise, r + (curvature - rise)});
+    const double curvature = horner(r, expHigherTerms64f) * r * r, rise = r + curvature;
+    DoubleDouble excess = splitInHalves(DoubleDouble{rise, r + (curvature - rise)});
     excess.low += rError + reduced.low;
 
     const auto [powerHead, powerTail] = cdfNormExp2Table[n.bits & 63];
-    DoubleDouble power = shortened(twoSum(powerHead, powerHead * excess.high));
-    power.low += (powerTail * excess.low + excess.low * powerHead) + excess.high * powerTail;
+    const auto [product, crossTerms] = productOfParts({powerHead, powerTail}, excess);
+    DoubleDouble power = splitInHalves(twoSum(powerHead, product));
+    power.low += crossTerms;
     power.low += powerTail;
     return {power, asSigned(lowWord(n.bits)) >> 6};
 }
@@ -78,13 +66,12 @@ Scaled upperTail(double a) {
     constexpr size_t firstRowWithGaussian = 6;
 
     const double square = (a + 1) * (a + 1);
-    const size_t row = exponentField(square * square) - Format<double>::bias;
+    const auto row = static_cast<size_t>(exponentOf(square * square));
     const DoubleDouble polynomial = rowPolynomial(row, a);
     if (row < firstRowWithGaussian) return {polynomial, 0};
 
     const auto [e, exponent] = halfGaussian(a);
-    const DoubleDouble p = shortened(polynomial);
-    return {{e.high * p.high, e.high * p.low + (p.low * e.low + e.low * p.high)}, exponent};
+    return {productOfParts(splitInHalves(polynomial), e), exponent};
 }
 
 // A subnormal Q is summed 200 binades higher. Where it still has more than 40 bits, rounding that
@@ -94,7 +81,7 @@ double subnormalTail(double x, Scaled tail) {
 
     const auto [high, low] = tail.timesPowerOfTwo(200);
     if (x < splitBound) return (high + low) * 0x1p-200;
-    const DoubleDouble sum = shortened(fastTwoSum(high, low));
+    const DoubleDouble sum = splitInHalves(fastTwoSum(high, low));
     return sum.high * 0x1p-200 + sum.low * 0x1p-200;
 }
 

@@ -111,7 +111,7 @@ template <class Kernel, class V>
 V erfByPackedRow(V x) {
     using T = LaneOf<V>;
     // The head is stored so small that three bits hold its exponent field.
-    constexpr T headScale = powerOfTwo(BitsOf<T>{Format<T>::bias - 7});
+    constexpr T headScale = twoTo<T>(Format<T>::bias - 7);
 
     const Expansion<Kernel, V> e(x);
     const auto [packed, gaussian] = gather(Kernel::rows, e.row);

@@ -2,6 +2,7 @@
 // x * sqrt(pi) / 2.
 
 #include "kernel/drivers.h"
+#include "kernel/special_values.h"
 #include "special/inverse_slices.h"
 #include "special/kernels.h"
 
@@ -30,9 +31,7 @@ struct FoldedAtZero {
 // For NaNs, and from 1 on.
 template <class T>
 Outcome<T> outsideOpenInterval(T x) {
-    if (isNaN(x)) return quieted(x);
-    if (abs(x) == 1) return {copySign(infinity<T>, x), WarnSingularity};
-    return {defaultNaN<T>, WarnDomain};
+    return isNaN(x) ? quieted(x) : atPoleOrBeyond(x);
 }
 
 Outcome<float> erfInvScalar32f(float x) {

@@ -4,6 +4,8 @@
 #include "kernel/drivers.h"
 #include "numeric/constants.h"
 #include "numeric/double_double.h"
+#include "numeric/exp_reduction.h"
+#include "numeric/rows.h"
 #include "special/erfc_tables.h"
 #include "special/kernels.h"
 
@@ -42,14 +44,6 @@ V reflected(V tail, V sign) {
     return twoIfNegative(sign) + withSign(tail, sign);
 }
 
-// Row 0 serves a < firstEnd. From there on the leading bits of a cut each octave into slices.
-template <int sliceBits, class V>
-BitsOf<V> intervalRow(V a, LaneOf<V> firstEnd) {
-    constexpr int shift = FormatOf<V>::fractionBits - sliceBits;
-    const auto inRowZero = bitsOf(firstEnd) - 1;
-    return (bitsOf(max(a, fromBits(inRowZero))) >> shift) - (inRowZero >> shift);
-}
-
 // The intervals of the levels above A21: up to 1/4, then quarters of octaves.
 template <class V>
 struct Quarter {
@@ -59,7 +53,8 @@ struct Quarter {
     V offset;  // from the interval's start; exact
 
     explicit Quarter(V a)
-        : row(intervalRow<2>(a, firstEnd)), offset(a - keepIf(a >= firstEnd, leadingBits<3>(a))) {}
+        : row(rowAcrossBinades(a, 2, firstEnd)),
+          offset(a - keepIf(a >= firstEnd, leadingBits<3>(a))) {}
 };
 
 template <class T>
@@ -107,11 +102,10 @@ struct MethodInDouble : FloatBounds {
 
     template <class V>
     static V formula(V a, V sign) {
-        const auto wide = toDouble(a), exponent = -wide * wide;
-        const auto n = roundByShifter(exponent * (128 * log2e<double>));
-        const auto u = exponent - n.value * (ln2<double> / 128);
-        const auto gaussian = (horner(u, expQuartic<double>) * powerOfTwo(n.bits >> 7)) *
-                              gather(twoPowTable128d, n.bits & 127);
+        const auto wide = toDouble(a);
+        const auto [n, u] = reduceForExp<7>(-wide * wide);
+        const auto gaussian =
+            (horner(u, expQuartic<double>) * powerOfTwo(n >> 7)) * gather(twoPowTable128d, n & 127);
         const V y = toFloat(reflected(Fit::at(a) * gaussian, toDouble(sign)));
         return select(withSign(a, sign) <= twoBound, 2.0f, y);
     }
@@ -119,7 +113,8 @@ struct MethodInDouble : FloatBounds {
 
 struct FitA21 {
     static auto at(auto a) {
-        return horner(toDouble(a), coefficientsAt(erfcIntervalRowsA21, intervalRow<4>(a, 0x1p-6f)));
+        return horner(toDouble(a),
+                      coefficientsAt(erfcIntervalRowsA21, rowAcrossBinades(a, 4, 0x1p-6f)));
     }
 };
 
@@ -132,7 +127,7 @@ struct FitA24 {
 
 // The double levels work this many binades too high, so that only their last product can underflow.
 constexpr int liftExponent = 154;
-constexpr double lift = powerOfTwo(uint64_t{liftExponent});
+constexpr double lift = twoTo<double>(liftExponent);
 
 // exp(-a^2) = 2^(j/128) * (1 + excess) * liftedScale / lift.
 template <class V>
@@ -141,8 +136,7 @@ struct Gaussian {
     V excess, liftedScale;
 
     explicit Gaussian(V a) {
-        // ln 2 / 128; the high part is short enough for n * high to be exact.
-        constexpr double stepHigh = 0x1.62e43p-8, stepLow = -0x1.05c610ca86c39p-36;
+        constexpr Ln2Step<7, double> step{0x1.62e43p-8, -0x1.05c610ca86c39p-36};
         // (e^u - 1) / u
         constexpr std::array series{1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
 
@@ -151,11 +145,11 @@ struct Gaussian {
         const TwoPart<V> exponent = splitByMask<26>(-head * head);
         const V low = exponent.low + (2.0 * (-head * tail) - tail * tail);
 
-        const auto n = roundByShifter(exponent.high * (128 * log2e<double>));
-        const V u = ((exponent.high - n.value * stepHigh) - n.value * stepLow) + low;
-        j = n.bits & 127;
+        const auto reduced = reduceForExp(exponent.high, step);
+        const V u = reduced.r + low;
+        j = reduced.j();
         excess = horner(u, series) * u;
-        liftedScale = powerOfTwo((n.bits >> 7) + liftExponent);
+        liftedScale = powerOfTwo(reduced.k() + liftExponent);
     }
 };
 
@@ -192,17 +186,13 @@ struct MethodA53 : DoubleBounds {
         const auto c = coefficientsAt(erfcIntervalRowsA53, quarter.row);
         const V c0Head = c[0], c1Head = c[1], c0Low = c[2], c1Low = c[3];
 
-        const TwoPart<V> slopeSum =
-            fastTwoSum(c1Head, horner<4>(quarter.offset, c) * quarter.offset);
-        TwoPart<V> slope = splitByMask<26>(slopeSum.high);
-        slope.low += slopeSum.low + c1Low;
+        TwoPart<V> slope = fastTwoSum(c1Head, horner<4>(quarter.offset, c) * quarter.offset);
+        slope.low += c1Low;
 
-        const TwoPart<V> d = splitByMask<26>(quarter.offset);
-        const V riseLow = (slope.low * d.low + d.low * slope.high) + d.high * slope.low;
-        const TwoPart<V> sum = fastTwoSum(c0Head, slope.high * d.high);
-        TwoPart<V> fit = splitByMask<26>(sum.high);
-        fit.low += (sum.low + riseLow) + c0Low;
-        return fit;
+        const TwoPart<V> rise =
+            productOfParts(splitByMask<26>(slope), splitByMask<26>(quarter.offset));
+        const TwoPart<V> sum = fastTwoSum(c0Head, rise.high);
+        return splitByMask<26>(TwoPart<V>{sum.high, (sum.low + rise.low) + c0Low});
     }
 
     template <class V>
@@ -211,9 +201,7 @@ struct MethodA53 : DoubleBounds {
         const auto [powerHead, powerTail] = gather(twoPowTable128split, gaussian.j);
         const V powerLow = gaussian.excess * (powerHead + powerTail) + powerTail;
 
-        const TwoPart<V> fit = fitAt(a);
-        const V high = fit.high * powerHead;
-        const V low = (fit.low * powerLow + fit.high * powerLow) + fit.low * powerHead;
+        const auto [high, low] = productOfParts(fitAt(a), {powerHead, powerLow});
 
         const V scale = withSign(gaussian.liftedScale, sign);
         const TwoPart<V> sum = fastTwoSum(twoIfNegative(sign) * lift, high * scale);

@@ -7,6 +7,7 @@
 #include "numeric/arithmetic.h"
 #include "numeric/double_double.h"
 #include "numeric/polynomial.h"
+#include "numeric/rows.h"
 #include "special/inverse_tail_tables.h"
 
 namespace qzm {
@@ -28,9 +29,9 @@ DoubleDouble minusLogarithm(double x, int doublings) {
         x = fromBits(bitsOf(x) | bitsOf(1.0)) - 1.0;
         doublings -= 1022;
     }
-    const double exponent = static_cast<int>(exponentField(x)) - Format<double>::bias + doublings;
+    const double exponent = exponentOf(x) + doublings;
     const DoubleDouble m = splitShortHead(unitSignificand(x));
-    const auto [r, logHead, logTail] = tailLogTable[bitsOf(x) >> 44 & 255];
+    const auto [r, logHead, logTail] = tailLogTable[rowBelow(x, 8)];
 
     const double zHigh = m.high * r - 1.0, zLow = m.low * r, z = zHigh + zLow, z2 = z * z;
     const double curvature = z2 * (horner(z, firstTerms) + z2 * horner(z, lastTerms));
@@ -40,7 +41,7 @@ DoubleDouble minusLogarithm(double x, int doublings) {
 
 // 1 / sqrt s, with one Newton step folded into the low part.
 DoubleDouble inverseRoot(DoubleDouble s) {
-    const double whole = s.high + s.low, estimate = 1.0 / sqrt(whole);
+    const double whole = sumOf(s), estimate = 1.0 / sqrt(whole);
     const auto [head, rest] = splitShortHead(estimate);
     const double square = head * head;
     const double residual =
@@ -57,12 +58,8 @@ DoubleDouble fitAt(const TailRows& rows, DoubleDouble t) {
     const double c0Head = c[0], c1Head = c[1], c0Low = c[2];
     const double wHead = t.high - step * 0x1p-7, w = wHead + t.low;
 
-    // The terms from c1's low part on, by Estrin's scheme.
-    const double w2 = w * w, w4 = w2 * w2;
-    const auto fourFrom = [&](size_t k) {
-        return (c[k + 3] * w + c[k + 2]) * w2 + (c[k + 1] * w + c[k]);
-    };
-    const double higher = (fourFrom(11) * (w4 * w4) + (fourFrom(7) * w4 + fourFrom(3))) * w;
+    // The terms from c1's low part on.
+    const double higher = estrin<3>(w, c) * w;
 
     const double linear = c1Head * wHead, small = c1Head * t.low + c0Low;
     const double head = splitShortHead(c0Head + (linear + small)).high;
@@ -72,8 +69,7 @@ DoubleDouble fitAt(const TailRows& rows, DoubleDouble t) {
 double inverseTail(const TailRows& rows, DoubleDouble s) {
     const DoubleDouble t = inverseRoot(s), fit = fitAt(rows, t);
     // -sqrt s = -t s
-    const double rootHigh = -(t.high * s.high),
-                 rootLow = -(t.high * s.low + t.low * (s.high + s.low));
+    const double rootHigh = -(t.high * s.high), rootLow = -(t.high * s.low + t.low * sumOf(s));
     return fit.high * rootHigh + (fit.high * rootLow + fit.low * (rootHigh + rootLow));
 }
 

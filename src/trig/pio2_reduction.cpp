@@ -83,12 +83,11 @@ DoubleDouble octantsToRadians(DoubleDouble fraction, double lastTerm) {
 QuadrantAngle reduceLong(double x) {
     const OctantSeries series(x);
     DoubleDouble sum = fastTwoSum(series.low(0), series.high(1));
-    sum.high -= series.wholeTurnsIn(sum.high + sum.low);
+    sum.high -= series.wholeTurnsIn(sumOf(sum));
     accumulate(sum, series.low(1));
     accumulate(sum, series.high(2));
 
-    const auto octants =
-        static_cast<uint32_t>(((sum.high + sum.low) + series.low(2)) + series.high(3));
+    const auto octants = static_cast<uint32_t>((sumOf(sum) + series.low(2)) + series.high(3));
     DoubleDouble fraction = fastTwoSum(sum.high - octants, sum.low);
     fraction.high -= octants % 2;
 

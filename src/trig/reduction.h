@@ -2,15 +2,12 @@
 #pragma once
 
 #include <array>
-#include <numbers>
 
 #include "numeric/arithmetic.h"
+#include "numeric/constants.h"
 #include "numeric/double_double.h"
 
 namespace qzm {
-
-template <class T>
-inline constexpr T inversePi = std::numbers::inv_pi_v<T>;
 
 // pi as sums. All parts but the last are short, so that their multiples are exact; how short sets
 // the range of the methods that use them.
@@ -40,13 +37,6 @@ V subtractMultiple(V x, V n, const std::array<LaneOf<V>, size>& parts) {
     } else {
         return subtractMultiple<first + 1, end>(x - n * parts[first], n, parts);
     }
-}
-
-// a - b and its rounding error, for |a| >= |b| or an exact difference.
-template <class V>
-TwoPart<V> fastTwoDifference(V a, V b) {
-    const V difference = a - b;
-    return {difference, (a - difference) - b};
 }
 
 // x - n * (the sum of the parts), to twice the precision.

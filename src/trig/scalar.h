@@ -44,6 +44,4 @@ inline QuadrantAngle reduceFrom(double bound, double x) {
     return abs(x) < bound ? QuadrantAngle{0, {x, 0.0}} : trigReducePio2(x);
 }
 
-inline Outcome<float> narrowed(Outcome<double> y) { return {toFloat(y.value), y.status}; }
-
 }  // namespace qzm

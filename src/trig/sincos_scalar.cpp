@@ -12,9 +12,6 @@ using Angle = GridAngle<double>;
 
 constexpr double largeAngleBound = 0x1p17;
 
-constexpr TailSeries<double, 4, 4> taylor{{-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880},
-                                          {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320}};
-
 Angle reduceExactly(double x) {
     const auto [quadrant, remainder] = reduceFrom(largeAngleBound, x);
     const auto [index, offset] = reduceToGrid<64>(remainder.high);
@@ -35,12 +32,12 @@ Angle reduceRoughly(double x) {
 }
 
 double pairOrder(Angle angle, Phase phase) {
-    const auto t = sinCosTableStep(sinCosTablePi32, taylor, angle, phase);
+    const auto t = sinCosTableStep(sinCosTablePi32, taylorPi32, angle, phase);
     return t.head + ((((t.sineTerm + t.cosineTerm) + t.lowTerm) + t.powError) + t.restError);
 }
 
 double singleOrder(Angle angle, Phase phase) {
-    const auto t = sinCosTableStep(sinCosTablePi32, taylor, angle, phase);
+    const auto t = sinCosTableStep(sinCosTablePi32, taylorPi32, angle, phase);
     return t.head + ((((t.sineTerm + t.cosineTerm) + t.restError) + t.lowTerm) + t.powError);
 }
 
@@ -48,7 +45,7 @@ double singleOrder(Angle angle, Phase phase) {
 double roughOrder(Angle angle, Phase phase) {
     const auto [cosRest, sinHi, sinLo, cosPow] = circleRow(sinCosTablePi32, angle.index, phase);
     const auto [r, rLow] = angle.offset;
-    const auto t = sinCosTableStep(sinCosTablePi32, taylor, angle, phase);
+    const auto t = sinCosTableStep(sinCosTablePi32, taylorPi32, angle, phase);
     const double change = ((t.sineTerm + t.cosineTerm) + cosPow * r) + cosRest * r;
     const double coarse =
         roundByShifter(roundByShifter(change, sinHi + cosPow * r).value, t.head).value;

@@ -48,6 +48,11 @@ struct TailSeries {
     }
 };
 
+// Taylor series that are long enough for the table with steps of pi/32.
+inline constexpr TailSeries<double, 4, 4> taylorPi32{
+    {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880},
+    {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320}};
+
 enum class Phase { Sine, Cosine };
 
 template <class T, size_t rows, size_t columns, class U>

@@ -52,7 +52,7 @@ double tangentOf(QuadrantAngle angle) {
     const DoubleDouble pole = nearPole ? reciprocalOfDistance(x) : DoubleDouble{};
     const auto linear = fastTwoSum(r * c1.high, r * c1.low);
     const auto head = fastTwoSum(c0.high - pole.high, linear.high);
-    const double low = (linear.low + (c1.high + c1.low) * (rLow + x.low)) + c0.low;
+    const double low = (linear.low + sumOf(c1) * (rLow + x.low)) + c0.low;
     return head.high + (((higherTerms(r, &row[4]) + low) + head.low) - pole.low);
 }
 

@@ -11,10 +11,10 @@
 #include "trig/table_step.h"
 
 namespace qzm {
-namespace turns {
+namespace detail {
 
 template <class T>
-auto significandOf(T x) {
+auto integerSignificand(T x) {
     return (bitsOf(x) & Format<T>::fractionMask) | (Format<T>::fractionMask + 1);
 }
 
@@ -22,7 +22,7 @@ auto significandOf(T x) {
 // fraction fields.
 inline std::array<uint32_t, 3> fractionFields(float x) {
     const auto [w0, w1, w2] = invTwoPiBits32f[exponentField(x)];
-    const uint64_t m = significandOf(x);
+    const uint64_t m = integerSignificand(x);
     const uint64_t mHigh = m >> 16, mLow = m & 0xFFFF, w2High = w2 >> 16, w2Low = w2 & 0xFFFF;
     const uint64_t carry = mHigh * w2High + (mHigh * w2Low >> 16) + (mLow * w2High >> 16);
     const uint64_t fraction = m * (uint64_t{w0} << 32 | w1) + carry;
@@ -33,7 +33,7 @@ inline std::array<uint32_t, 3> fractionFields(float x) {
 inline std::array<uint64_t, 3> fractionFields(double x) {
     __extension__ using Wide = unsigned __int128;
     const auto [w0, w1, w2] = invTwoPiBits64f[exponentField(x)];
-    const uint64_t m = significandOf(x);
+    const uint64_t m = integerSignificand(x);
     const uint64_t mHigh = m >> 32, mLow = uint32_t(m), w2High = w2 >> 32, w2Low = uint32_t(w2);
     const uint64_t carry = mHigh * w2High + (mHigh * w2Low >> 32) + (mLow * w2High >> 32);
     const Wide fraction = m * (Wide{w0} << 64 | w1) + carry;
@@ -42,7 +42,7 @@ inline std::array<uint64_t, 3> fractionFields(double x) {
 
 // One turn more than the fraction of x / (2 pi), as a sum of three numbers with the sign of x.
 template <class V>
-std::array<V, 3> fractionOf(V x) {
+std::array<V, 3> fractionOfTurn(V x) {
     using T = LaneOf<V>;
     constexpr T unit = std::numeric_limits<T>::epsilon();
 
@@ -80,9 +80,9 @@ TwoPart<V> toRadians(TwoPart<V> turns) {
 }
 
 template <size_t rows, class V>
-GridAngle<V> reduce(V x) {
+GridAngle<V> reduceToTurns(V x) {
     using T = LaneOf<V>;
-    const auto [first, second, third] = fractionOf(x);
+    const auto [first, second, third] = fractionOfTurn(x);
     const auto row = roundByShifter(first, integerShifter<T> / rows);
     const auto rest = fastTwoSum(first - row.value, second);
     const auto offset = toRadians<V>({rest.high, rest.low + third});
@@ -92,7 +92,7 @@ GridAngle<V> reduce(V x) {
     return {row.bits, {select(isTiny, x, offset.high), dropIf(isTiny, offset.low)}};
 }
 
-}  // namespace turns
+}  // namespace detail
 
 inline constexpr TailSeries<float, 2, 2> turnPoly32f{{-0x1.555556p-3f, 0x1.1110b8p-7f},
                                                      {-0.5f, 0x1.5554f8p-5f}};
@@ -103,13 +103,13 @@ inline constexpr TailSeries<double, 2, 3> turnPoly64f{
 // x = 2 pi index / 256 + offset, modulo 2 pi.
 template <int N>
 GridAngle<Vec<float, N>> trigReduceTurn256(Vec<float, N> x) {
-    return turns::reduce<256>(x);
+    return detail::reduceToTurns<256>(x);
 }
 
 // x = 2 pi index / 512 + offset, modulo 2 pi.
 template <int N>
 GridAngle<Vec<double, N>> trigReduceTurn512(Vec<double, N> x) {
-    return turns::reduce<512>(x);
+    return detail::reduceToTurns<512>(x);
 }
 
 // In floats, the tail of the sine goes with the slope at the angle itself.

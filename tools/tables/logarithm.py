@@ -43,14 +43,6 @@ def biased_logarithms(log, lowest, pivot, bias, log_of_two, places, to_element):
 
 
 write_header(
-    "explog/ln32f_tables.h",
-    table("lnTable32f", "double",
-          """Row j: {r, head, tail}. r is 1 / (1 + j/64) rounded to a multiple of 2^-11;
-          head + tail = -ln r, with the head a multiple of 2^-42.""",
-          ((r, *head_and_tail(-ln(r), 42, to_double)) for r in reciprocals(64, 11))),
-)
-
-write_header(
     "explog/log10_32f_tables.h",
     table("log10Table32f", "float",
           """Row j: {111.1796875 * r, head, tail}. r is 1 / (1 + j/64) rounded to a multiple of
@@ -100,6 +92,10 @@ write_header(
 
 write_header(
     "tables/ln_reciprocal_tables.h",
+    table("lnTable32f", "double",
+          """Row j: {r, head, tail}. r is 1 / (1 + j/64) rounded to a multiple of 2^-11;
+          head + tail = -ln r, with the head a multiple of 2^-42.""",
+          ((r, *head_and_tail(-ln(r), 42, to_double)) for r in reciprocals(64, 11))),
     table("log1pRcpTable64f", "double",
           "Entry R - 512: ln(512 / R) up to R = 724, and ln(1024 / R) above.",
           (to_double(ln(mpf(512 if r <= 724 else 1024) / r)) for r in range(512, 1025))),

@@ -95,7 +95,7 @@ write_header(
 )
 
 write_header(
-    "power/pow32f_tables.h",
+    "tables/pow_ln_tables.h",
     table("powLnTable32f", "float",
           """Row j: {head, tail, r, 0}, where r is the multiple of 1/256 nearest 1 / (1 + j/64) and
           -ln r = head + tail, with the head truncated to a multiple of 2^-14. The zero lets one

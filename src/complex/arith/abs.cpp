@@ -14,8 +14,8 @@ double absScalar64fc(Complex<double> z) {
     if (!isFinite(z.re) || !isFinite(z.im)) return hypotOfNonFinite(z.re, z.im);
     return hypotByScaling(z.re, z.im, [](Legs<double> legs) {
         const auto sum = splitLegsInHalves(legs).expandedSumOfSquares();
-        const auto g = rootFromSeedTable(sum.high + sum.low);
-        const auto [head, tail] = splitByProduct<27>(g.root);
+        const auto g = rootFromSeedTable(sumOf(sum));
+        const auto [head, tail] = splitInHalves(g.root);
         const double shortfall = ((sum.high - head * head) - (2 * head) * tail) - tail * tail;
         return g.corrected(-(shortfall + sum.low));
     });
@@ -24,7 +24,7 @@ double absScalar64fc(Complex<double> z) {
 // One coupled step, then a Newton step against both parts of the sum.
 Checked<Float4> modulusByTwoParts32f(Float4 re, Float4 im) {
     const auto sum = splitLegs32f(Legs(re, im)).expandedSumOfSquares();
-    const Float4 s = sum.high + sum.low;
+    const Float4 s = sumOf(sum);
     const CoupledRoot g(s, rsqrtEstimate(s), 1);
     const auto [head, tail] = splitByMask<11>(g.root);
     const Float4 excess = (((head * head - sum.high) + head * tail) + g.root * tail) - sum.low;
@@ -36,7 +36,7 @@ Checked<Double4> modulusByTwoParts64f(Double4 re, Double4 im) {
     const Legs legs(re, im);
     const UInt4 gap = highWord(legs.longer) - highWord(legs.shorter);
     const auto sum = splitLegs64f(legs, gap).expandedSumOfSquares();
-    const Double4 s = sum.high + sum.low;
+    const Double4 s = sumOf(sum);
     return {sqrtOfParts<5>(s, sum, rsqrtOfModerateSum(s)), isModerateSum(s)};
 }
 

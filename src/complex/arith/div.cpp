@@ -87,7 +87,7 @@ struct Div32fc {
     static Checked<Complex<Float4>> lanes(Complex<Float4> z, Complex<Float4> w) {
         const auto quotient =
             convertParts<float>(plainQuotient(convertParts<double>(z), convertParts<double>(w)));
-        return {quotient, isFinite(quotient.re) && isFinite(quotient.im)};
+        return {quotient, hasFiniteParts(quotient)};
     }
 
     static constexpr auto element = divScalar32fc;
@@ -130,11 +130,7 @@ Complex<V> quotientInTwoParts(Complex<V> z, Complex<V> w, auto add, auto multipl
 
 // The product of the two heads is exact, and is added last.
 constexpr auto multiplyByHeads = [](TwoPart<Double2> part, TwoPart<Double2> reciprocal) {
-    const auto sum = fastTwoSum(part.high, part.low);
-    const auto [head, rest] = splitByMask<26>(sum.high);
-    const Double2 tail = rest + sum.low;
-    return reciprocal.high * head +
-           (reciprocal.high * tail + (head * reciprocal.low + tail * reciprocal.low));
+    return sumOf(productOfParts(splitByMask<26>(fastTwoSum(part.high, part.low)), reciprocal));
 };
 
 constexpr auto multiplyExtended = [](DoubleDouble part, DoubleDouble reciprocal) {
@@ -145,7 +141,7 @@ constexpr auto multiplyExtended = [](DoubleDouble part, DoubleDouble reciprocal)
 // Doubles of any size: in Float80, whose range holds every product
 
 TwoPart<Float80> productExtended(Float80 x, Float80 y) {
-    const auto f = splitByProduct<33>(x), g = splitByProduct<33>(y);
+    const auto f = splitInHalves(x), g = splitInHalves(y);
     const auto sum = fastTwoSum(f.high * g.high, f.high * g.low + f.low * g.high);
     return {sum.high, f.low * g.low + sum.low};
 }

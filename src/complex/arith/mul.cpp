@@ -51,7 +51,7 @@ struct Mul32fc {
 
     static Checked<Complex<Float4>> lanes(Complex<Float4> z, Complex<Float4> w) {
         const auto product = productInDoubles<factor>(z, w);
-        return {product, isFinite(product.re) && isFinite(product.im)};
+        return {product, hasFiniteParts(product)};
     }
 
     static constexpr auto element = mulScalar32fc<factor>;
@@ -72,32 +72,28 @@ struct Normalised {
     // For any finite x but zero.
     explicit Normalised(double x) {
         const int lift = exponentField(x) == 0 ? 53 : 0;
-        const double normal = x * twoTo(lift);
+        const double normal = x * twoTo<double>(lift);
         significand = copySign(unitSignificand(normal), x);
-        exponent = static_cast<int>(exponentField(normal)) - Format<double>::bias - lift;
+        exponent = exponentOf(normal) - lift;
     }
-
-    static double twoTo(int k) { return powerOfTwo(int64_t{k}); }
 };
 
-// (sum.high + sum.low) * 2^scale, for a sum far from both ends of the range.
+// sum * 2^scale, for a sum far from both ends of the range.
 Outcome<double> scaledSum(TwoPart<double> sum, int scale) {
-    constexpr auto twoTo = Normalised::twoTo;
     if (sum.high == 0) return sum.high;
 
-    const auto [head, rest] = splitByProduct<27>(sum.high);
-    const double tail = rest + sum.low;
+    const auto [head, tail] = splitInHalves(sum);
     const Normalised rounded(head + tail);
     const int exponent = scale + rounded.exponent;
 
     if (exponent > 1023) return {(rounded.significand * 0x1p1023) * 0x1p1023, WarnOverflow};
-    if (exponent >= -1022) return rounded.significand * twoTo(exponent);
+    if (exponent >= -1022) return rounded.significand * twoTo<double>(exponent);
     if (exponent < -1075) return (rounded.significand * 0x1p-1022) * 0x1p-1022;
 
-    const auto toSubnormal = [=](double x) { return (x * twoTo(exponent + 53)) * 0x1p-53; };
+    const auto toSubnormal = [=](double x) { return (x * twoTo<double>(exponent + 53)) * 0x1p-53; };
     if (exponent < -1035) return toSubnormal(rounded.significand);
     // Where most bits survive, a second rounding would show. The short head scales exactly.
-    const double unit = twoTo(-rounded.exponent);
+    const double unit = twoTo<double>(-rounded.exponent);
     return toSubnormal(head * unit) + toSubnormal(tail * unit);
 }
 
@@ -113,7 +109,7 @@ Outcome<double> scaledSumOfProducts(Normalised f, Normalised g, Normalised h, No
     };
     if (first > second + reach) return scaledSum(sum(1, 0), first);
     if (second > first + reach) return scaledSum(sum(0, 1), second);
-    return scaledSum(sum(1, Normalised::twoTo(second - first)), first);
+    return scaledSum(sum(1, twoTo<double>(second - first)), first);
 }
 
 // With a zero part in the arguments, nothing can cancel. A term with a zero factor is left out, so
@@ -155,7 +151,7 @@ struct Mul64fc {
     static Complex<Double2> lanes(Complex<Double2> z, Complex<Double2> w) {
         const auto re = sumOfProducts<factor == Factor::AsGiven>(z.re, w.re, z.im, w.im);
         const auto im = sumOfProducts<factor == Factor::Conjugated>(z.im, w.re, z.re, w.im);
-        return {re.high + re.low, im.high + im.low};
+        return {sumOf(re), sumOf(im)};
     }
 
     static constexpr auto element = mulScalar64fc<factor>;

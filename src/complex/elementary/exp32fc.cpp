@@ -19,11 +19,9 @@ Outcome<Complex<float>> expElem32fc(Complex<float> z) {
 struct Exp32fcA11A21 {
     static constexpr Rules rules = complexExpRules;
 
-    // Up to this magnitude of x, 87.34, the power of two in e^x is a normal float.
-    static constexpr float realBound = 0x1.5d58ap6f;
-
     static Mask4 inRange(Complex<Float4> z) {
-        return magnitudeAtMost(z.re, realBound) && magnitudeAtMost(z.im, moderateAngleBound32f);
+        return magnitudeAtMost(z.re, normalExpBound32f) &&
+               magnitudeAtMost(z.im, moderateAngleBound32f);
     }
 
     static Both<Float4> sinCos(Float4 y) {
@@ -37,7 +35,8 @@ struct Exp32fcA11A21 {
     }
 
     static Complex<Float4> lanes(Complex<Float4> z) {
-        const Float4 modulus = expByHeadAndExcess(ExpReduced32f(z.re));
+        const Float4 modulus =
+            expByHeadAndExcess(reduceForExp(z.re, ln2Over128_32f), exp2HiLoTable32f);
         const auto [sine, cosine] = sinCos(z.im);
         return {cosine * modulus, sine * modulus};
     }
@@ -55,19 +54,18 @@ struct Exp32fcA24 {
 
     template <class V>
     static Complex<V> inDoubles(Complex<V> z) {
-        const auto sum = [](auto parts) { return parts.high + parts.low; };
-        const ExpReduced64f x(toDouble(z.re));
-        const auto modulus = sum(unscaledExp(x, expTaylor)) * powerOfTwo(x.k);
+        const auto x = reduceForExp(toDouble(z.re), ln2Over64);
+        const auto modulus = sumOf(unscaledExp(x, expTaylor)) * powerOfTwo(x.k());
         const auto [cosine, sine] = cisByTablePi32(toDouble(abs(z.im)), PreciseSinCos64f::taylor);
-        return {toFloat(modulus * sum(cosine)),
-                flipSign(toFloat(modulus * sum(sine)), signOf(z.im))};
+        return {toFloat(modulus * sumOf(cosine)),
+                flipSign(toFloat(modulus * sumOf(sine)), signOf(z.im))};
     }
 
     static Mask4 inRange(Complex<Float4> z) { return inPreciseExpRange(z); }
 
     static Checked<Complex<Float4>> lanes(Complex<Float4> z) {
         const Complex<Float4> result = inDoubles(z);
-        return {result, isFinite(result.re) && isFinite(result.im)};
+        return {result, hasFiniteParts(result)};
     }
 
     static Outcome<Complex<float>> element(Complex<float> z) {

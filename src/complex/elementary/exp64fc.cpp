@@ -17,17 +17,15 @@ struct Exp64fcA26A50 {
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int width = 4, blockSize = 4;
 
-    // Below this magnitude of x, 708.396, e^x is a normal number.
-    static constexpr double realBound = 0x1.6232bp9;
     // (e^r - 1 - r) / r^2
     static constexpr std::array higherTerms{0x1.fffffffffdb3bp-2, 0x1.555555555653ep-3,
                                             0x1.555573f218b93p-5, 0x1.111112d9f549bp-7};
 
     static Double4 modulusOf(Double4 re) {
-        const ExpReduced64f x(re);
+        const auto x = reduceForExp(re, ln2Over64);
         const Double4 q = horner(x.r, higherTerms) * (x.r * x.r) + x.r;
-        const auto [head, tail] = gather(twoPowAbsTable64d, x.j);
-        return addToExponent((q * head + tail) + head, x.k);
+        const auto [head, tail] = gather(twoPowAbsTable64d, x.j());
+        return addToExponent((q * head + tail) + head, x.k());
     }
 
     // With |y| reduced to `angle`.
@@ -44,7 +42,7 @@ struct Exp64fcA26A50 {
     static Mask4 isModerate(Double4 y) { return notBeyond(y, gridBound<512>); }
 
     static Mask4 inRange(Complex<Double4> z) {
-        return magnitudeBelow(z.re, realBound) && isModerate(z.im);
+        return magnitudeBelow(z.re, normalExpBound64f) && isModerate(z.im);
     }
 
     static Complex<Double4> lanes(Complex<Double4> z) {
@@ -54,7 +52,7 @@ struct Exp64fcA26A50 {
     static Checked<Complex<Double4>> withAnyAngle(Complex<Double4> z) {
         if (all(isModerate(z.im))) return {lanes(z), inRange(z)};
         return {withAngle(z, trigReduceTurn512(abs(z.im))),
-                magnitudeBelow(z.re, realBound) && isFinite(z.im)};
+                magnitudeBelow(z.re, normalExpBound64f) && isFinite(z.im)};
     }
 
     static Outcome<Complex<Double4>> fallback(Complex<Double4> z) {
@@ -84,30 +82,20 @@ struct Exp64fcA53 {
     static constexpr Rules rules = complexExpRules;
     static constexpr int blockSize = 2;
 
-    static constexpr TailSeries<double, 4, 4> taylor{
-        {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880},
-        {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320}};
     // Keeps the products of a tiny sine clear of the subnormal numbers.
     static constexpr double lift = 0x1p100;
 
     template <class V>
     static TwoPart<V> withShortHead(TwoPart<V> x) {
-        const auto [sum, error] = fastTwoSum(x.high, x.low);
-        const auto [head, tail] = splitByMask<26>(sum);
-        return {head, tail + error};
-    }
-
-    template <class V>
-    static TwoPart<V> product(TwoPart<V> a, TwoPart<V> b) {
-        return {a.high * b.high, a.high * b.low + (a.low * b.high + a.low * b.low)};
+        return splitByMask<26>(fastTwoSum(x.high, x.low));
     }
 
     // x * scale. A normal result is summed first, as its scaled tail could be flushed to zero. A
     // subnormal one is scaled first, with a head so short that it stays exact, to be rounded once.
     template <class V>
     static V scaledDown(TwoPart<V> x, V scale) {
-        const auto [head, rest] = splitByMask<21>(x.high);
-        const V tail = x.low + rest, whole = (head + tail) * scale;
+        const auto [head, tail] = splitByMask<21>(x);
+        const V whole = (head + tail) * scale;
         return select(abs(whole) < smallestNormal<double>, head * scale + tail * scale, whole);
     }
 
@@ -115,15 +103,15 @@ struct Exp64fcA53 {
 
     template <class V>
     static Complex<V> lanes(Complex<V> z) {
-        const ExpReduced64f x(z.re);
+        const auto x = reduceForExp(z.re, ln2Over64);
         const auto modulus = withShortHead(unscaledExp(x, expHigherTerms64f));
-        const auto [cosine, sine] = cisByTablePi32(abs(z.im), taylor);
+        const auto [cosine, sine] = cisByTablePi32(abs(z.im), taylorPi32);
 
-        const auto re = product(modulus, withShortHead(cosine));
-        const auto im = product(modulus, withShortHead<V>({sine.high * lift, sine.low * lift}));
-        const V scale = powerOfTwo(x.k);
-        return {(re.high + re.low) * scale,
-                flipSign(scaledDown(im, scale * (1 / lift)), signOf(z.im))};
+        const auto re = productOfParts(withShortHead(cosine), modulus);
+        const auto im =
+            productOfParts(withShortHead<V>({sine.high * lift, sine.low * lift}), modulus);
+        const V scale = powerOfTwo(x.k());
+        return {sumOf(re) * scale, flipSign(scaledDown(im, scale * (1 / lift)), signOf(z.im))};
     }
 
     static Outcome<Complex<double>> element(Complex<double> z) {

@@ -36,9 +36,7 @@ auto lnOfModulus(Mask4 nearCircle, Series bySeries, Reduction byReduction) {
 template <class V, class Polynomial>
 V argumentFromQuotient(Complex<V> z, TwoPart<V> t, V rounded, const Polynomial& polynomial,
                        TwoPart<V> base, TwoPart<LaneOf<V>> piParts) {
-    const V square = rounded * rounded, fourth = square * square;
-    const V rest =
-        rounded * (fourth * oddTerms(fourth, polynomial) + square * evenTerms(fourth, polynomial));
+    const V rest = rounded * timesTwoChains(rounded * rounded, polynomial);
     return sumIntoQuadrant(t, rest, base, piParts, z.im, z.re);
 }
 

@@ -3,7 +3,8 @@
 
 #include "complex/elementary/kernels.h"
 #include "complex/elementary/ln.h"
-#include "power/pow32f_tables.h"
+#include "numeric/rows.h"
+#include "tables/pow_ln_tables.h"
 
 namespace qzm {
 namespace {
@@ -51,10 +52,9 @@ Float4 lnByTable(Double4 s) {
     // (ln(1 + r) - r) / r^2
     constexpr std::array higherTerms{-0.5f, 0x1.555556p-2f, -0.25f};
 
-    const UInt4 word = highWord(s);
-    const Float4 k = toFloat(asSigned(word >> 20) - Format<double>::bias);
+    const Float4 k = toFloat(binadesAbove(s, 1.0));
     // The nearest row: 64 (m - 1), rounded on its first seven bits.
-    const UInt4 j = ((word & 0x000FE000) + 0x2000) >> 14;
+    const UInt4 j = nearestRow(s, 6);
     const auto [head, tail, q, padding] = gather(powLnTable32f, j);
     const auto m = splitByMask<9>(unitSignificand(s));
     const Float4 rHigh = toFloat(m.high) * q - 1.0f, rLow = toFloat(m.low) * q;

@@ -3,12 +3,12 @@
 
 #include "complex/elementary/kernels.h"
 #include "complex/elementary/ln.h"
-#include "complex/elementary/split_square.h"
-#include "explog/ln32f_tables.h"
 #include "explog/logarithm.h"
 #include "numeric/constants.h"
+#include "numeric/rows.h"
 #include "power/hypot.h"
-#include "power/pow32f_tables.h"
+#include "tables/ln_reciprocal_tables.h"
+#include "tables/pow_ln_tables.h"
 
 namespace qzm {
 namespace {
@@ -64,9 +64,8 @@ Double4 lnByPivot(Legs<Double4> legs) {
                                     0x1.5555856df3d52p-2};
 
     const Double4 s = legs.longer * legs.longer + legs.shorter * legs.shorter;
-    const UInt4 word = highWord(s);
-    const Double4 k = toDouble(asSigned(word >> 20) - Format<double>::bias);
-    const UInt4 j = ((word & 0x000FF800) + 0x800) >> 12;
+    const Double4 k = toDouble(binadesAbove(s, 1.0));
+    const UInt4 j = nearestRow(s, 8);
     // Made from j, so that it belongs to the table's row in every rounding mode.
     const Double4 pivot = fromHighWord((j << 12) + highWord(1.0));
     const auto [lnOfPivot, reciprocal] = gather(powLnTable, j);
@@ -181,7 +180,7 @@ Double4 argumentByPivot(Complex<Double4> z) {
     const Double4 seed = reciprocalSeedByWord(d.high);
     const Double4 correction = reciprocalCorrection<6>(seed, errorOfSeed(seed, d));
     const Pair t{seed * n.high, (correction * n.high + correction * n.low) + seed * n.low};
-    return argumentFromQuotient(z, t, t.high + t.low, atan2Poly64fA53, base, atan2Pi64f);
+    return argumentFromQuotient(z, t, sumOf(t), atan2Poly64fA53, base, atan2Pi64f);
 }
 
 // The levels

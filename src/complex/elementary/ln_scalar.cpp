@@ -8,7 +8,7 @@ namespace {
 
 // What rounding took from the square of a double (Dekker).
 Float80 errorOfSquare(Float80 x) {
-    const auto [head, tail] = splitByProduct<33>(x);
+    const auto [head, tail] = splitInHalves(x);
     return ((head * head - x * x) + head * (2 * tail)) + tail * tail;
 }
 

@@ -53,7 +53,7 @@ Complex<float> throughDouble(std::same_as<Complex<float>> auto... z) {
 
 // |z| where a part is not finite: infinity prevails over a NaN.
 inline double nonFiniteModulus(Complex<double> z) {
-    return hasInfinitePart(z) ? infinity<double> : quieted(isNaN(z.re) ? z.re : z.im);
+    return hasInfinitePart(z) ? infinity<double> : firstNaN(z.re, z.im);
 }
 
 }  // namespace qzm

@@ -25,7 +25,6 @@ struct Sqrt32fc {
 struct Sqrt32fcA11A21 : Sqrt32fc {
     // A part that lies more binades below the other adds nothing to |z| + |x|.
     static constexpr int negligibleGap = 30;
-    static constexpr float sqrtHalf = 0x1.6a09e6p-1f;
 
     static Mask4 isZeroPart(Float4 x) { return magnitudeWord(x) == 0; }
     static Mask4 isSafe(Float4 x) { return magnitudeWithin(x, lowest, 0x1p127f) || isZeroPart(x); }
@@ -56,7 +55,7 @@ struct Sqrt32fcA11A21 : Sqrt32fc {
 
         // 1 / (2 w) = 2^-k / sqrt(2 sum)
         const Float4 second = dropIf(isOrigin, rsqrtEstimate(sum));
-        const Float4 factor = fromBits(bitsOf(sqrtHalf) - asUnsigned(asSigned(scale) >> 1));
+        const Float4 factor = fromBits(bitsOf(sqrtHalf<float>) - asUnsigned(asSigned(scale) >> 1));
         const Float4 halfInverse = (correction(sum, second) + second) * factor;
         return principalRoot(z, (sum * halfInverse) * fromBits(one + scale), halfInverse * y);
     }

@@ -3,7 +3,6 @@
 // to these two products is carried in two parts, so each is rounded once, whatever finite z is.
 
 #include "complex/elementary/kernels.h"
-#include "complex/elementary/split_square.h"
 #include "complex/elementary/sqrt.h"
 #include "power/square_root.h"
 
@@ -17,14 +16,12 @@ Complex<double> sqrtSpecial64fc(Complex<double> z) {
     constexpr double inf = infinity<double>;
     if (isInfinite(z.im)) return {inf, z.im};
     if (!isInfinite(z.re)) {
-        const double nan = quieted(isNaN(z.re) ? z.re : z.im);
+        const double nan = firstNaN(z.re, z.im);
         return {nan, withSign(nan, signOf(z.im))};
     }
     if (isNaN(z.im)) return isNegative(z.re) ? Complex<double>{z.im, inf} : z;
     return principalRoot(z, inf, 0.0);
 }
-
-Int4 exponentOf(Double4 x) { return (magnitudeWord(x) >> 20) - Format<double>::bias; }
 
 // x * 2^k, where x and the result are normal numbers.
 Double4 scaled(Double4 x, Int4 k) { return fromBits(bitsOf(x) + bitsOf(fromHighWord(k << 20))); }
@@ -51,14 +48,7 @@ struct PowerOfFour {
     }
 };
 
-// The same sum with a high part of only so many bits.
-template <int bits>
-Pair shortened(Pair x) {
-    const auto [head, tail] = splitByMask<bits>(x.high);
-    return {head, tail + x.low};
-}
-
-// For high parts of 26 bits, whose product is exact.
+// As productOfParts, but with the two larger cross products summed first.
 Pair product(Pair a, Pair b) {
     return {a.high * b.high, (a.high * b.low + b.high * a.low) + a.low * b.low};
 }
@@ -69,7 +59,7 @@ struct InverseRoot {
     Pair radicand;
     Double4 seed, correction;
 
-    InverseRoot(Pair x, Mask4 vanishes) : radicand(shortened<31>(x)) {
+    InverseRoot(Pair x, Mask4 vanishes) : radicand(splitByMask<31>(x)) {
         seed = toDouble(dropIf(vanishes, leadingBits<11>(rsqrtEstimate(toFloat(radicand.high)))));
         correction = seedCorrection<7>(radicand, seed);
     }
@@ -80,7 +70,7 @@ Pair modulusOf(Double4 x, Double4 y, Mask4 isOrigin) {
     const Pair heads = fastTwoSum(longer.high, shorter.high);
     const Pair s = fastTwoSum(heads.high, (heads.low + longer.low) + shorter.low);
     const auto [parts, seed, correction] = InverseRoot(s, isOrigin);
-    return fastTwoSum(parts.high * seed, correction * (s.high + s.low) + parts.low * seed);
+    return fastTwoSum(parts.high * seed, correction * sumOf(s) + parts.low * seed);
 }
 
 // x * 2^k on the subnormal grid: the high part is rounded to it, and then what that leaves of both.
@@ -107,7 +97,7 @@ struct Sqrt64fc {
     static constexpr int width = 4;
     static constexpr int blockSize = 4;
 
-    static Mask4 inRange(Complex<Double4> z) { return isFinite(z.re) && isFinite(z.im); }
+    static Mask4 inRange(Complex<Double4> z) { return hasFiniteParts(z); }
 
     static Complex<Double4> lanes(Complex<Double4> z) {
         const auto isOrigin = z.re == 0.0 && z.im == 0.0;
@@ -121,11 +111,11 @@ struct Sqrt64fc {
         sum.low += modulus.low;
         const auto [high, low] = fastTwoSum(sum.high, sum.low);
         const InverseRoot inverse({2.0 * high, 2.0 * low}, isOrigin);
-        const Pair halfInverse = shortened<26>(fastTwoSum(inverse.seed, inverse.correction));
+        const Pair halfInverse = splitByMask<26>(fastTwoSum(inverse.seed, inverse.correction));
 
-        const Pair w = product(shortened<26>(sum), halfInverse);
+        const Pair w = product(splitByMask<26>(sum), halfInverse);
         const Pair v = product(splitByMask<26>(im.significand), halfInverse);
-        return principalRoot(z, dropIf(isOrigin, scaled(w.high + w.low, unit >> 1)),
+        return principalRoot(z, dropIf(isOrigin, scaled(sumOf(w), unit >> 1)),
                              scaledGradually(fastTwoSum(v.high, v.low), im.exponent - (unit >> 1)));
     }
 

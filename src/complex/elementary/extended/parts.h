@@ -9,8 +9,6 @@ namespace qzm {
 
 using TwoPartExt = TwoPart<Float80>;
 
-inline Float80 sumOf(TwoPartExt x) { return x.high + x.low; }
-
 // A head and a tail, and their sum to working precision. The sum is at hand well before the tail,
 // so whatever can do with it need not wait: the latency of the x87 unit is what limits the speed.
 struct SplitExt {

@@ -2,14 +2,11 @@
 // sqrt(x) = 2^k m y (1 + e)^(-1/2).
 
 #include "complex/elementary/extended/series.h"
+#include "numeric/constants.h"
 #include "tables/inv_sqrt_tables.h"
 
 namespace qzm {
 namespace {
-
-// ((1 + e)^(-1/2) - 1) / e
-constexpr std::array binomialTerms{-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0 / 128,
-                                   -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
 
 Float80 sqrtOfNormal(Float80 x) {
     const uint64_t significand = bitsOf(x).significand;
@@ -22,7 +19,7 @@ Float80 sqrtOfNormal(Float80 x) {
     const Float80 head = fromBits(Float80Bits{significand >> 22 << 22, exponent}), tail = m - head;
     const Float80 e = (head * (seed * seed) - 1) + tail * (seed * seed);
     const Float80 factor = seed * powerOfTwoExt(k);
-    return factor * head + (factor * tail + ((factor * m) * e) * estrin(e, binomialTerms));
+    return factor * head + (factor * tail + ((factor * m) * e) * estrin(e, inverseRootSeries));
 }
 
 }  // namespace

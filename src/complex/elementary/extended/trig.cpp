@@ -62,8 +62,7 @@ struct Reduced {
 // place, so the fast two-sum is exact even where the remainder is the smaller of the two.
 template <size_t count>
 Reduced reduceByPieces(Float80 x, const std::array<double, count>& pieces) {
-    constexpr double fourOverPi = 0x1.45f306dc9c883p0;
-    const auto [n, quadrant] = nearestMultiple(x * fourOverPi, 2);
+    const auto [n, quadrant] = nearestMultiple(x * (4 * inversePi<double>), 2);
     TwoPartExt r = fastTwoSum(x - n * pieces[0], n * -pieces[1]);
     for (size_t k = 2; k < count; ++k) {
         const TwoPartExt next = fastTwoSum(r.high, n * -pieces[k]);
