@@ -50,7 +50,7 @@ enum {
     WarnOverflow = 12,    /* finite arguments gave an infinite result */
     WarnUnderflow = 17,   /* a finite argument gave a result below the smallest normal number */
     WarnSingularity = 18, /* an argument at a pole */
-    WarnDomain = 19       /* an argument outside the function's domain */
+    WarnDomain = 19       /* an argument outside the function's domain; as a rule it gives a NaN */
 };
 
 typedef struct Complex32f {
@@ -79,26 +79,26 @@ QZMEL_API const LibVersion* qzmelGetLibVersion(void);
  * Arithmetic
  * ---------------------------------------------------------------------------------------------- */
 
-/* src1 + src2, correctly rounded. */
+/* src1 + src2, correctly rounded. No warnings. */
 QZMEL_API StatusCode qzmsAdd_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAdd_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src1 - src2, correctly rounded. */
+/* src1 - src2, correctly rounded. No warnings. */
 QZMEL_API StatusCode qzmsSub_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSub_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src1 * src2, correctly rounded. */
+/* src1 * src2, correctly rounded. No warnings. */
 QZMEL_API StatusCode qzmsMul_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsMul_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src * src, correctly rounded. */
+/* src * src, correctly rounded. No warnings. */
 QZMEL_API StatusCode qzmsSqr_32f_A24(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSqr_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The absolute value. A NaN keeps its sign. */
+/* The absolute value. A NaN keeps its sign. No warnings. */
 QZMEL_API StatusCode qzmsAbs_32f_A24(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAbs_64f_A53(const double* src, double* dst, int32_t len);
 
@@ -123,8 +123,10 @@ QZMEL_API StatusCode qzmsInv_64f_A50(const double* src, double* dst, int32_t len
 QZMEL_API StatusCode qzmsInv_64f_A53(const double* src, double* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
- * Rounding to integers. All results are exact and have the sign of the argument.
+ * Rounding to integers
  * ---------------------------------------------------------------------------------------------- */
+
+/* All results are exact and have the sign of the argument. No warnings. */
 
 /* The least integer not below the argument. */
 QZMEL_API StatusCode qzmsCeil_32f(const float* src, float* dst, int32_t len);
@@ -134,7 +136,7 @@ QZMEL_API StatusCode qzmsCeil_64f(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsFloor_32f(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsFloor_64f(const double* src, double* dst, int32_t len);
 
-/* The integer part: rounds toward zero. */
+/* The integer part: the next integer toward zero. */
 QZMEL_API StatusCode qzmsTrunc_32f(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTrunc_64f(const double* src, double* dst, int32_t len);
 
@@ -142,7 +144,7 @@ QZMEL_API StatusCode qzmsTrunc_64f(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsRound_32f(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsRound_64f(const double* src, double* dst, int32_t len);
 
-/* Rounds to an integer in the caller's rounding mode. */
+/* The integer to which the caller's rounding mode leads. */
 QZMEL_API StatusCode qzmsRint_32f(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsRint_64f(const double* src, double* dst, int32_t len);
 
@@ -176,8 +178,8 @@ QZMEL_API StatusCode qzmsExpm1_64f_A26(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsExpm1_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsExpm1_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The natural logarithm. WarnSingularity for a zero, which gives -infinity; WarnDomain for a
- * negative argument, which gives a NaN. */
+/* The natural logarithm. WarnSingularity for a zero, which gives -infinity; WarnDomain for an
+ * argument below zero. */
 QZMEL_API StatusCode qzmsLn_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32f_A24(const float* src, float* dst, int32_t len);
@@ -194,7 +196,7 @@ QZMEL_API StatusCode qzmsLog10_64f_A50(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsLog10_64f_A53(const double* src, double* dst, int32_t len);
 
 /* ln(1 + src), accurate also near zero. WarnSingularity for -1, which gives -infinity; WarnDomain
- * below -1, which gives a NaN. At A26, -0 gives +0. */
+ * for an argument below -1. At A26, -0 gives +0. */
 QZMEL_API StatusCode qzmsLog1p_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog1p_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog1p_32f_A24(const float* src, float* dst, int32_t len);
@@ -203,7 +205,7 @@ QZMEL_API StatusCode qzmsLog1p_64f_A50(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsLog1p_64f_A53(const double* src, double* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
- * Square roots
+ * Square roots and their relatives
  * ---------------------------------------------------------------------------------------------- */
 
 /* The square root. WarnDomain for an argument below zero. */
@@ -214,9 +216,8 @@ QZMEL_API StatusCode qzmsSqrt_64f_A26(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsSqrt_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsSqrt_64f_A53(const double* src, double* dst, int32_t len);
 
-/* 1 / sqrt(src). WarnSingularity for a zero, whose result is the infinity of its sign; WarnDomain
- * for an argument below zero. Where a block of eight elements holds both, A24 reports WarnDomain.
- */
+/* 1 / sqrt(src). WarnSingularity for a zero, which gives the infinity of its sign; WarnDomain for
+ * an argument below zero. Where a block of eight elements holds both, A24 reports WarnDomain. */
 QZMEL_API StatusCode qzmsInvSqrt_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvSqrt_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvSqrt_32f_A24(const float* src, float* dst, int32_t len);
@@ -248,7 +249,7 @@ QZMEL_API StatusCode qzmsHypot_64f_A53(const double* src1, const double* src2, d
                                        int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
- * Cube roots
+ * Cube roots and their relatives
  * ---------------------------------------------------------------------------------------------- */
 
 /* The real cube root, negative for a negative argument. No warnings. */
@@ -259,7 +260,7 @@ QZMEL_API StatusCode qzmsCbrt_64f_A26(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsCbrt_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsCbrt_64f_A53(const double* src, double* dst, int32_t len);
 
-/* 1 / cbrt(x). WarnSingularity for a zero, which gives the infinity of its sign. */
+/* 1 / cbrt(src). WarnSingularity for a zero, which gives the infinity of its sign. */
 QZMEL_API StatusCode qzmsInvCbrt_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvCbrt_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvCbrt_32f_A24(const float* src, float* dst, int32_t len);
@@ -267,7 +268,7 @@ QZMEL_API StatusCode qzmsInvCbrt_64f_A26(const double* src, double* dst, int32_t
 QZMEL_API StatusCode qzmsInvCbrt_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvCbrt_64f_A53(const double* src, double* dst, int32_t len);
 
-/* |x|^(2/3), the square of the real cube root. No warnings. */
+/* |src|^(2/3), the square of the real cube root. No warnings. */
 QZMEL_API StatusCode qzmsPow2o3_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow2o3_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow2o3_32f_A24(const float* src, float* dst, int32_t len);
@@ -280,8 +281,8 @@ QZMEL_API StatusCode qzmsPow2o3_64f_A53(const double* src, double* dst, int32_t 
  * ---------------------------------------------------------------------------------------------- */
 
 /* src1 raised to src2. WarnDomain for a finite negative base with a finite exponent that is not an
- * integer (the result is a NaN), and for a zero base with a negative exponent (an infinity).
- * Overflow and underflow give no warning. */
+ * integer (which gives a NaN), and for a zero base with a negative exponent (which gives an
+ * infinity). Overflow and underflow give no warning. */
 QZMEL_API StatusCode qzmsPow_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -302,9 +303,11 @@ QZMEL_API StatusCode qzmsPowx_64f_A50(const double* src, double exponent, double
 QZMEL_API StatusCode qzmsPowx_64f_A53(const double* src, double exponent, double* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
- * Trigonometric functions. Angles are in radians and may be of any size. An element's last bits may
- * depend on whether a neighbour is large. At A11 and A26 a sine or cosine may slightly exceed 1.
+ * Trigonometric functions
  * ---------------------------------------------------------------------------------------------- */
+
+/* Angles are in radians and may be of any size. An element's last bits may depend on whether a
+ * neighbour is large. At A11 and A26 a sine or cosine may slightly exceed 1. */
 
 /* The sine. WarnDomain for an infinity. */
 QZMEL_API StatusCode qzmsSin_32f_A11(const float* src, float* dst, int32_t len);
@@ -352,7 +355,7 @@ QZMEL_API StatusCode qzmsCIS_64fc_A53(const double* src, Complex64f* dst, int32_
  * Inverse trigonometric functions
  * ---------------------------------------------------------------------------------------------- */
 
-/* The arc sine, from -pi/2 to pi/2. WarnDomain and a NaN for a magnitude above 1. */
+/* The arc sine, from -pi/2 to pi/2. WarnDomain for a magnitude above 1. */
 QZMEL_API StatusCode qzmsAsin_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsin_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsin_32f_A24(const float* src, float* dst, int32_t len);
@@ -360,7 +363,7 @@ QZMEL_API StatusCode qzmsAsin_64f_A26(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsAsin_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsin_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The arc cosine, from 0 to pi. WarnDomain and a NaN for a magnitude above 1. */
+/* The arc cosine, from 0 to pi. WarnDomain for a magnitude above 1. */
 QZMEL_API StatusCode qzmsAcos_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcos_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcos_32f_A24(const float* src, float* dst, int32_t len);
@@ -391,7 +394,7 @@ QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, d
                                        int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
- * Hyperbolic functions
+ * Hyperbolic functions and their inverses
  * ---------------------------------------------------------------------------------------------- */
 
 /* The hyperbolic sine. WarnOverflow for a finite argument whose result is infinite. */
@@ -426,7 +429,7 @@ QZMEL_API StatusCode qzmsAsinh_64f_A26(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsAsinh_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse hyperbolic cosine. WarnDomain, and a NaN, for an argument below 1. */
+/* The inverse hyperbolic cosine. WarnDomain for an argument below 1. */
 QZMEL_API StatusCode qzmsAcosh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_32f_A24(const float* src, float* dst, int32_t len);
@@ -434,9 +437,9 @@ QZMEL_API StatusCode qzmsAcosh_64f_A26(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsAcosh_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse hyperbolic tangent. WarnSingularity for 1 and -1; WarnDomain, and a NaN, beyond them.
- * Except at A53, WarnSingularity prevails over a later WarnDomain in the same block of 8 floats or
- * 4 doubles. */
+/* The inverse hyperbolic tangent. WarnSingularity for -1 and 1, which give infinities; WarnDomain
+ * beyond them. Except at A53, WarnSingularity prevails over a later WarnDomain in the same block of
+ * 8 floats or 4 doubles. */
 QZMEL_API StatusCode qzmsAtanh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtanh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtanh_32f_A24(const float* src, float* dst, int32_t len);
@@ -445,11 +448,11 @@ QZMEL_API StatusCode qzmsAtanh_64f_A50(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsAtanh_64f_A53(const double* src, double* dst, int32_t len);
 
 /* ----------------------------------------------------------------------------------------------
- * The error function and the normal distribution
+ * The error function, the normal distribution and their inverses
  * ---------------------------------------------------------------------------------------------- */
 
-/* The error function: 2 / sqrt(pi) times the integral of exp(-t^2) from 0 to src. No warnings.
- * At A26, -0 gives +0. */
+/* The error function: 2 / sqrt(pi) times the integral of exp(-t^2) from 0 to src. No warnings. At
+ * A26, -0 gives +0. */
 QZMEL_API StatusCode qzmsErf_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErf_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErf_32f_A24(const float* src, float* dst, int32_t len);
@@ -458,8 +461,8 @@ QZMEL_API StatusCode qzmsErf_64f_A50(const double* src, double* dst, int32_t len
 QZMEL_API StatusCode qzmsErf_64f_A53(const double* src, double* dst, int32_t len);
 
 /* 1 - erf(src), accurate also where it is tiny. WarnUnderflow for a finite argument whose result is
- * below the smallest normal number; at A53 only if the result is 0. At A11 a zero gives only
- * about 1. */
+ * below the smallest normal number; at A53 only if the result is 0. At A11 a zero gives only about
+ * 1. */
 QZMEL_API StatusCode qzmsErfc_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfc_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfc_32f_A24(const float* src, float* dst, int32_t len);
@@ -476,11 +479,8 @@ QZMEL_API StatusCode qzmsCdfNorm_64f_A26(const double* src, double* dst, int32_t
 QZMEL_API StatusCode qzmsCdfNorm_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsCdfNorm_64f_A53(const double* src, double* dst, int32_t len);
 
-/* ----------------------------------------------------------------------------------------------
- * Their inverses
- * ---------------------------------------------------------------------------------------------- */
-
-/* The inverse of Erf. An infinity and WarnSingularity at -1 and 1, NaN and WarnDomain beyond. */
+/* The inverse of Erf. WarnSingularity for -1 and 1, which give infinities; WarnDomain beyond
+ * them. */
 QZMEL_API StatusCode qzmsErfInv_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfInv_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfInv_32f_A24(const float* src, float* dst, int32_t len);
@@ -488,7 +488,8 @@ QZMEL_API StatusCode qzmsErfInv_64f_A26(const double* src, double* dst, int32_t 
 QZMEL_API StatusCode qzmsErfInv_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfInv_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse of Erfc. An infinity and WarnSingularity at 0 and 2, NaN and WarnDomain beyond. */
+/* The inverse of Erfc. WarnSingularity for 0 and 2, which give infinities; WarnDomain beyond
+ * them. */
 QZMEL_API StatusCode qzmsErfcInv_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfcInv_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfcInv_32f_A24(const float* src, float* dst, int32_t len);
@@ -496,7 +497,8 @@ QZMEL_API StatusCode qzmsErfcInv_64f_A26(const double* src, double* dst, int32_t
 QZMEL_API StatusCode qzmsErfcInv_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsErfcInv_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse of CdfNorm. An infinity and WarnSingularity at 0 and 1, NaN and WarnDomain beyond. */
+/* The inverse of CdfNorm. WarnSingularity for 0 and 1, which give infinities; WarnDomain beyond
+ * them. */
 QZMEL_API StatusCode qzmsCdfNormInv_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsCdfNormInv_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsCdfNormInv_32f_A24(const float* src, float* dst, int32_t len);
@@ -541,6 +543,7 @@ QZMEL_API StatusCode qzmsSub_64fc_A53(const Complex64f* src1, const Complex64f* 
 
 /* src1 * src2, and src1 times the conjugate of src2. The two higher levels are accurate in each
  * part, follow C99 Annex G for infinities, and give WarnOverflow when finite arguments overflow.
+ *
  * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
  * result, and only while |src1| |src2| lies between 2^-125 and 2^125 (32fc) or between 2^-1021 and
  * 2^1021 (64fc). */
@@ -573,7 +576,8 @@ QZMEL_API StatusCode qzmsMulByConj_64fc_A53(const Complex64f* src1, const Comple
  * infinities and zero divisors; on 64fc the error nears 3 ulp where the divisor's larger part is
  * between 2^508 and 2^511, and the last bit may depend on the neighbouring element. They give
  * WarnOverflow for an infinite part in the result when all four argument parts are finite and, on
- * 64fc, nonzero. A zero divisor raises no warning.
+ * 64fc, nonzero. A zero divisor gives no warning.
+ *
  * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
  * result, and only while |src1| |src2| and |src2|^2 lie between 2^-125 and 2^125 (32fc) or between
  * 2^-1021 and 2^1021 (64fc). */
@@ -594,8 +598,8 @@ QZMEL_API StatusCode qzmsDiv_64fc_A53(const Complex64f* src1, const Complex64f* 
  * Complex exponential, logarithms, square root and powers
  * ---------------------------------------------------------------------------------------------- */
 
-/* e^src. WarnOverflow where a part of the result is infinite and both parts of the argument are
- * finite and nonzero. Underflow raises no warning. */
+/* e^src. WarnOverflow for an infinite part in the result when both parts of the argument are finite
+ * and nonzero. Underflow gives no warning. */
 QZMEL_API StatusCode qzmsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -604,8 +608,8 @@ QZMEL_API StatusCode qzmsExp_64fc_A50(const Complex64f* src, Complex64f* dst, in
 QZMEL_API StatusCode qzmsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
 /* The principal natural logarithm, with its cut along the negative real axis: the imaginary part
- * lies in [-pi, pi] and has the sign of the argument's. Zero gives a real part of -infinity and no
- * warning. */
+ * runs from -pi to pi and has the sign of the argument's. A zero gives a real part of -infinity and
+ * no warning. */
 QZMEL_API StatusCode qzmsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -613,8 +617,8 @@ QZMEL_API StatusCode qzmsLn_64fc_A26(const Complex64f* src, Complex64f* dst, int
 QZMEL_API StatusCode qzmsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The principal common logarithm, with its cut along the negative real axis. Zero gives a real part
- * of -infinity and no warning. The three levels give the same results. */
+/* The principal decimal logarithm, with its cut along the negative real axis. A zero gives a real
+ * part of -infinity and no warning. The three levels give the same results. */
 QZMEL_API StatusCode qzmsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog10_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -648,7 +652,7 @@ QZMEL_API StatusCode qzmsPow_64fc_A50(const Complex64f* src1, const Complex64f* 
 QZMEL_API StatusCode qzmsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2,
                                       Complex64f* dst, int32_t len);
 
-/* Each element raised to the one exponent, as by Pow. */
+/* src raised to one exponent, as by Pow and with its warning. */
 QZMEL_API StatusCode qzmsPowx_32fc_A11(const Complex32f* src, Complex32f exponent, Complex32f* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsPowx_32fc_A21(const Complex32f* src, Complex32f exponent, Complex32f* dst,
@@ -686,13 +690,40 @@ QZMEL_API StatusCode qzmsCos_64fc_A26(const Complex64f* src, Complex64f* dst, in
 QZMEL_API StatusCode qzmsCos_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsCos_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The tangent. */
+/* The tangent. No warnings. */
 QZMEL_API StatusCode qzmsTan_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The arc sine, with its real part from -pi/2 to pi/2 and cuts along the real axis outside [-1, 1].
+ * No warnings. */
+QZMEL_API StatusCode qzmsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAsin_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The arc cosine, with its real part from 0 to pi and cuts along the real axis outside [-1, 1]. No
+ * warnings. */
+QZMEL_API StatusCode qzmsAcos_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
+
+/* The arc tangent, with its real part from -pi/2 to pi/2 and cuts along the imaginary axis outside
+ * [-i, i]. The poles i and -i give an infinite part and no warning. */
+QZMEL_API StatusCode qzmsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
+QZMEL_API StatusCode qzmsAtan_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
 /* The hyperbolic sine. WarnOverflow as for Sin. */
 QZMEL_API StatusCode qzmsSinh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -710,7 +741,7 @@ QZMEL_API StatusCode qzmsCosh_64fc_A26(const Complex64f* src, Complex64f* dst, i
 QZMEL_API StatusCode qzmsCosh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsCosh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The hyperbolic tangent. */
+/* The hyperbolic tangent. No warnings. */
 QZMEL_API StatusCode qzmsTanh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTanh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTanh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -718,34 +749,8 @@ QZMEL_API StatusCode qzmsTanh_64fc_A26(const Complex64f* src, Complex64f* dst, i
 QZMEL_API StatusCode qzmsTanh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsTanh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The arc sine, with its real part in [-pi/2, pi/2] and cuts along the real axis outside
- * [-1, 1]. */
-QZMEL_API StatusCode qzmsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAsin_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAsin_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAsin_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
-
-/* The arc cosine, with its real part in [0, pi] and cuts along the real axis outside [-1, 1]. */
-QZMEL_API StatusCode qzmsAcos_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAcos_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAcos_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
-
-/* The arc tangent, with its real part in [-pi/2, pi/2] and cuts along the imaginary axis outside
- * [-i, i]. The poles i and -i give an infinite part and no warning. */
-QZMEL_API StatusCode qzmsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAtan_64fc_A26(const Complex64f* src, Complex64f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAtan_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
-QZMEL_API StatusCode qzmsAtan_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
-
-/* The inverse hyperbolic sine, with its imaginary part in [-pi/2, pi/2] and cuts along the
- * imaginary axis outside [-i, i]. */
+/* The inverse hyperbolic sine, with its imaginary part from -pi/2 to pi/2 and cuts along the
+ * imaginary axis outside [-i, i]. No warnings. */
 QZMEL_API StatusCode qzmsAsinh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -753,8 +758,8 @@ QZMEL_API StatusCode qzmsAsinh_64fc_A26(const Complex64f* src, Complex64f* dst, 
 QZMEL_API StatusCode qzmsAsinh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The inverse hyperbolic cosine, with a real part that is not negative, its imaginary part in
- * [-pi, pi] and its cut along the real axis below 1. */
+/* The inverse hyperbolic cosine, with a real part that is not negative, its imaginary part from -pi
+ * to pi and its cut along the real axis below 1. No warnings. */
 QZMEL_API StatusCode qzmsAcosh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -762,8 +767,8 @@ QZMEL_API StatusCode qzmsAcosh_64fc_A26(const Complex64f* src, Complex64f* dst, 
 QZMEL_API StatusCode qzmsAcosh_64fc_A50(const Complex64f* src, Complex64f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAcosh_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* The inverse hyperbolic tangent, with its imaginary part in [-pi/2, pi/2] and cuts along the real
- * axis outside [-1, 1]. The poles 1 and -1 give an infinite part and no warning. */
+/* The inverse hyperbolic tangent, with its imaginary part from -pi/2 to pi/2 and cuts along the
+ * real axis outside [-1, 1]. The poles 1 and -1 give an infinite part and no warning. */
 QZMEL_API StatusCode qzmsAtanh_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtanh_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtanh_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);

@@ -1,4 +1,4 @@
-"""What the table scripts in tools/tables/ share: exact rounding, and writing a C++ header.
+"""What the table scripts in tools/tables/ share: exact rounding, grids, and writing a C++ header.
 
 Values are mpmath numbers at 256 bits. A script rounds each one by the table's rule; the writer
 refuses a value that the element type cannot hold exactly.
@@ -38,6 +38,16 @@ def truncated(x, bits):
     return sign(x) * floor(abs(x) / unit) * unit
 
 
+def rounded_to_places(x, places):
+    """x rounded to `places` binary places."""
+    return to_multiple(x, ldexp(1, -places))
+
+
+def truncated_to_places(x, places):
+    """x cut off after `places` binary places."""
+    return sign(x) * ldexp(floor(ldexp(abs(x), places)), -places)
+
+
 def to_float(x):
     return to_multiple(mpf(x), max(last_place(x, 24), ldexp(1, -149)))
 
@@ -48,6 +58,31 @@ def to_double(x):
 
 def to_float80(x):
     return rounded(x, 64)
+
+
+def doubles(values):
+    return [to_double(value) for value in values]
+
+
+def head_and_tail(x, shorten=rounded, length=53, to_tail=to_double):
+    """x as shorten(x, length) and the rest, which `to_tail` rounds."""
+    head = shorten(x, length)
+    return head, to_tail(x - head)
+
+
+def powers_of_two(count):
+    """2^(j / count), from 1 to below 2."""
+    return [2 ** (mpf(j) / count) for j in range(count)]
+
+
+def grid(count):
+    """1 + j / count, from 1 to 2."""
+    return [1 + mpf(j) / count for j in range(count + 1)]
+
+
+def midpoints(count):
+    """The middles of `count` equal parts of [1, 2]."""
+    return [1 + mpf(2 * j + 1) / (2 * count) for j in range(count)]
 
 
 def float_bits(x):

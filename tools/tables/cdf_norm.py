@@ -5,7 +5,8 @@ from functools import cache
 from mpmath import exp, ldexp, linspace, mpf, ncdf, nint, npdf
 
 from fitting import chebyshev_fit, evaluate
-from tablegen import double_bits, float_bits, table, to_double, to_float, truncated, write_header
+from tablegen import (double_bits, doubles, float_bits, head_and_tail, powers_of_two, table,
+                      to_double, to_float, truncated, write_header)
 
 
 @cache
@@ -50,10 +51,6 @@ EXPANSION_POINTS = [0.125, 0.3125, 0.625, 1.25, 1.5, 1.5, 2.5, 3, 3, 5, 6, 6, 10
                     24, 24, 24, 40, 48]
 
 
-def head_and_low(value, head):
-    return head, to_double(value - head)
-
-
 def scalar_row(k, point):
     def target(l):
         a = point + l
@@ -61,9 +58,9 @@ def scalar_row(k, point):
 
     low, high = (min(2 ** (mpf(end) / 4) - 1, mpf(38.5)) - point for end in (k, k + 1))
     # The six leading coefficients are fitted last, to make up for the rounding of the others.
-    upper = [to_double(c) for c in chebyshev_fit(target, low, high, 15)[6:]]
+    upper = doubles(chebyshev_fit(target, low, high, 15)[6:])
     leading = chebyshev_fit(lambda l: target(l) - l**6 * evaluate(upper, l), low, high, 5)
-    pairs = [head_and_low(c, to_double(c)) for c in leading]
+    pairs = [head_and_tail(c) for c in leading]
 
     stored = [*map(sum, pairs), *upper]
     assert all(abs(evaluate(stored, l) / target(l) - 1) < 2**-65 for l in linspace(low, high, 200))
@@ -92,6 +89,5 @@ write_header(
     table("cdfNormExp2Table", "double",
           """Row j: {head, tail} with 2^(j/64) = head + tail. The head is truncated to 26 bits, the
           tail rounded to a double.""",
-          (head_and_low(power, truncated(power, 26))
-           for power in (2 ** (mpf(j) / 64) for j in range(64)))),
+          (head_and_tail(power, truncated, 26) for power in powers_of_two(64))),
 )

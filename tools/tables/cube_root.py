@@ -1,10 +1,8 @@
 """Thirds of a power of two and powers of 32 midpoints, for Cbrt, InvCbrt and Pow2o3."""
 
-from mpmath import cbrt, mpf
+from mpmath import cbrt
 
-from tablegen import table, to_double, to_float, truncated, write_header
-
-MIDPOINTS = [1 + mpf(2 * j + 1) / 64 for j in range(32)]
+from tablegen import head_and_tail, midpoints, table, to_double, to_float, truncated, write_header
 
 
 def by_digits(lanes, power, to_element):
@@ -15,12 +13,11 @@ def by_digits(lanes, power, to_element):
 
 
 def midpoint_rows(thirds, row):
-    return [row(1 / c, cbrt(2**r * c) ** thirds) for r in range(3) for c in MIDPOINTS]
+    return [row(1 / c, cbrt(2**r * c) ** thirds) for r in range(3) for c in midpoints(32)]
 
 
 def cut_in_two(reciprocal, power):
-    head = truncated(power, 53)
-    return to_double(reciprocal), head, to_double(power - head)
+    return to_double(reciprocal), *head_and_tail(power, truncated, 53)
 
 
 def rounded_in_two(to_element):

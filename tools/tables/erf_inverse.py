@@ -3,7 +3,8 @@
 from mpmath import erfc, exp, ldexp, log, mpf, pi, sqrt
 
 from fitting import chebyshev_fit
-from tablegen import rounded, table, to_double, to_float, to_multiple, truncated, write_header
+from tablegen import (head_and_tail, midpoints, rounded, rounded_to_places, table, to_double,
+                      to_float, truncated, write_header)
 
 
 def erfc_inverse(y):
@@ -56,10 +57,9 @@ def slice_tables(level, element, per_octave, degree, head_bits=None):
                    rows(fits, sqrt(2), to_element, head_bits))]
 
 
-def log_row(i):
-    reciprocal = to_multiple(1 / (1 + mpf(2 * i + 1) / 512), ldexp(1, -11))
-    head = truncated(-log(reciprocal), 21)
-    return reciprocal, head, to_double(-log(reciprocal) - head)
+def log_row(midpoint):
+    reciprocal = rounded_to_places(1 / midpoint, 11)
+    return reciprocal, *head_and_tail(-log(reciprocal), truncated, 21)
 
 
 def tail_fit(j):
@@ -89,7 +89,7 @@ write_header(
     table("tailLogTable", "double",
           """Row i: {r, head, tail}. r is the multiple of 2^-11 nearest 1 / (1 + (i + 1/2) / 256),
           and -ln r = head + tail with the head truncated to 21 bits.""",
-          map(log_row, range(256))),
+          map(log_row, midpoints(256))),
     table("erfcInvTailRows", "double",
           """Row j - 4: the Chebyshev interpolant of degree 12 for -t * erfcinv(exp(-1 / t^2)), in
           t - j/128 from 0 to 1/128. A row is {c0 head, c1 head, c0 low, c1 low, c2, ...}, with heads

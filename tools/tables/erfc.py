@@ -5,7 +5,7 @@ from functools import cache
 from mpmath import erfc, exp, ldexp, mpf
 
 from fitting import minimax_fit
-from tablegen import table, to_double, truncated, write_header
+from tablegen import doubles, head_and_tail, powers_of_two, table, truncated, write_header
 
 
 @cache
@@ -32,21 +32,10 @@ def fit(low, high, degree, origin):
     return minimax_fit(target, low - origin, high - origin, degree, scale=target)
 
 
-def doubles(values):
-    return [to_double(value) for value in values]
-
-
 def split_row(c):
     heads = [truncated(c[0], 20), truncated(c[1], 20)]
     return doubles([*heads, c[0] - heads[0], c[1] - heads[1], *c[2:]])
 
-
-def head_and_tail(power):
-    head = truncated(power, 26)
-    return head, to_double(power - head)
-
-
-POWERS = [2 ** (mpf(j) / 128) for j in range(128)]
 
 write_header(
     "special/erfc_tables.h",
@@ -64,9 +53,10 @@ write_header(
           """The same, of degree 13: {c0 head, c1 head, c0 low, c1 low, c2, ..., c13}, with heads of
           20 bits.""",
           (split_row(fit(low, high, 13, low)) for low, high in intervals(-2, 4, 28))),
-    table("twoPowTable128d", "double", "Entry j: the double nearest 2^(j/128).", doubles(POWERS)),
+    table("twoPowTable128d", "double", "Entry j: the double nearest 2^(j/128).",
+          doubles(powers_of_two(128))),
     table("twoPowTable128split", "double",
           """Row j: {head, tail} with 2^(j/128) = head + tail. The head is truncated to 26 bits, the
           tail rounded to a double.""",
-          map(head_and_tail, POWERS)),
+          (head_and_tail(power, truncated, 26) for power in powers_of_two(128))),
 )

@@ -2,19 +2,15 @@
 
 from mpmath import atan2, cot, floor, ldexp, log, mpf, pi, tan, workprec
 
-from tablegen import rounded, table, to_double, write_header
+from tablegen import head_and_tail, midpoints, rounded, table, write_header
 
 FOLDER = "complex/elementary/extended"
 
 
-def head_and_tail(x, bits):
-    head = rounded(x, bits)
-    return head, to_double(x - head)
-
-
-def log_row(j):
-    reciprocal = rounded(1 / (1 + mpf(2 * j + 1) / 512), 11)
-    return reciprocal, *head_and_tail(-log(reciprocal), 40), *head_and_tail(-log(reciprocal), 24)
+def log_row(midpoint):
+    reciprocal = rounded(1 / midpoint, 11)
+    value = -log(reciprocal)
+    return reciprocal, *head_and_tail(value, rounded, 40), *head_and_tail(value, rounded, 24)
 
 
 def walk_angle(r):
@@ -31,7 +27,8 @@ def tangent_table(name, text, f):
     return table(name, "double",
                  f"""Row 17 + k: {text} at k pi/64 as a head of 24 bits and a tail; zeros for
                  k = 0.""",
-                 (head_and_tail(f(k * pi / 64), 24) if k else (0, 0) for k in range(-17, 18)))
+                 (head_and_tail(f(k * pi / 64), rounded, 24) if k else (0, 0)
+                  for k in range(-17, 18)))
 
 
 write_header(
@@ -39,7 +36,7 @@ write_header(
     table("logTableExt", "double",
           """Row j: q = 1/(1 + (j + 1/2)/256) rounded to 11 bits; then -ln q as a head of 40 bits
           and a tail; then -ln q as a head of 24 bits and a tail.""",
-          map(log_row, range(256))),
+          map(log_row, midpoints(256))),
 )
 
 write_header(
@@ -47,14 +44,14 @@ write_header(
     table("atanTableExt", "double",
           """Row r: the angle of a point that has walked r steps of 1/128 from (1, 0) up to (1, 1),
           across to (-1, 1) and down to (-1, 0), as a head of 32 bits and a tail.""",
-          (head_and_tail(walk_angle(r), 32) for r in range(513))),
+          (head_and_tail(walk_angle(r), rounded, 32) for r in range(513))),
 )
 
 write_header(
     f"{FOLDER}/exp_tables.h",
     table("twoPowTableExt", "double",
           "Row 128 + j: 2^(j/256) as a head of 32 bits and a tail.",
-          (head_and_tail(2 ** (mpf(j) / 256), 32) for j in range(-128, 129))),
+          (head_and_tail(2 ** (mpf(j) / 256), rounded, 32) for j in range(-128, 129))),
 )
 
 write_header(

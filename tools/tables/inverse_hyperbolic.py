@@ -1,9 +1,12 @@
 """The logarithms of Asinh, Acosh and Atanh."""
 
-from mpmath import floor, log, mpf
+from mpmath import log, mpf
 
 from fitting import minimax_fit
-from tablegen import table, to_double, to_multiple, truncated, write_header
+from tablegen import (doubles, grid, head_and_tail, rounded_to_places, table, to_double, truncated,
+                      truncated_to_places, write_header)
+
+POINTS = grid(256)
 
 # Rows of asinhCubicTable that are fixed, not fitted.
 FIXED_CUBICS = {
@@ -13,10 +16,6 @@ FIXED_CUBICS = {
 }
 
 
-def point(j, count):
-    return 1 + mpf(j) / count
-
-
 def taylor_cubic(m):
     return [log(m) - mpf(11) / 6, 3 / m, -1.5 / m**2, 1 / (3 * m**3)]
 
@@ -24,19 +23,17 @@ def taylor_cubic(m):
 def ln_cubic(j):
     if j in (0, 255):
         return taylor_cubic(mpf(1 if j == 0 else 2))
-    return FIXED_CUBICS.get(j) or minimax_fit(log, point(j, 256), point(j + 1, 256), 3)
+    return FIXED_CUBICS.get(j) or minimax_fit(log, POINTS[j], POINTS[j + 1], 3)
 
 
 def ln_at_point(j):
-    c = point(j, 256)
-    high = truncated(log(c), 53)
-    return high, to_double(log(c) - high), to_double(1 / c)
+    c = POINTS[j]
+    return *head_and_tail(log(c), truncated, 53), to_double(1 / c)
 
 
-def ln_of_reciprocal(j, reciprocal_unit, high_unit):
-    reciprocal = to_multiple(1 / point(j, 64), reciprocal_unit)
-    high = floor(-log(reciprocal) / high_unit) * high_unit
-    return reciprocal, high, to_double(-log(reciprocal) - high)
+def ln_of_reciprocal(c, reciprocal_places, high_places):
+    reciprocal = rounded_to_places(1 / c, reciprocal_places)
+    return reciprocal, *head_and_tail(-log(reciprocal), truncated_to_places, high_places)
 
 
 write_header(
@@ -45,15 +42,15 @@ write_header(
           """Row j: a cubic in m for ln m on [1 + j/256, 1 + (j + 1)/256). The first and the last
           are the Taylor cubics about 1 and 2, so that small results keep their relative accuracy.
           Acosh shares it.""",
-          ([*map(to_double, ln_cubic(j))] for j in range(256))),
+          (doubles(ln_cubic(j)) for j in range(256))),
     table("asinhLnTableA50", "double",
           """Row j: {r, high, low}, with r the multiple of 2^-12 nearest 1 / (1 + j/64) and
           -ln r = high + low. The high part is truncated to a multiple of 2^-43.""",
-          (ln_of_reciprocal(j, 2**-12, 2**-43) for j in range(65))),
+          (ln_of_reciprocal(c, 12, 43) for c in grid(64))),
     table("asinhLnTableA53", "double",
           """Row j: {r, high, low}, with r the multiple of 2^-11 nearest 1 / (1 + j/64) and
           -ln r = high + low. The high part is truncated to a multiple of 2^-42. Acosh shares it.""",
-          (ln_of_reciprocal(j, 2**-11, 2**-42) for j in range(65))),
+          (ln_of_reciprocal(c, 11, 42) for c in grid(64))),
     table("atanhLogTable64f", "double",
           """Row j: {lnHigh, lnLow, recip} with ln c = lnHigh + lnLow and recip the double nearest
           1 / c, for c = 1 + j/256. The high part is truncated. Acosh shares it.""",

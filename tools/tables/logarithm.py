@@ -1,26 +1,18 @@
 """Short reciprocals and their logarithms, for Ln, Log10, Log1p and Pow."""
 
-from mpmath import floor, ldexp, ln, log10, mpf
+from mpmath import ln, log10, mpf
 
-from tablegen import table, to_double, to_float, to_multiple, write_header
+from tablegen import (grid, head_and_tail, rounded_to_places, table, to_double, to_float,
+                      truncated_to_places, write_header)
 
 
 def exactly(text):
     return mpf(float.fromhex(text))
 
 
-def on_grid(x, places):
-    return to_multiple(x, ldexp(1, -places))
-
-
-def head_and_tail(value, places, to_element):
-    head = on_grid(value, places)
-    return head, to_element(value - head)
-
-
 def reciprocals(count, places):
     """1 / (1 + j / count) for j from 0 to count, rounded to `places` binary places."""
-    return [on_grid(mpf(count) / (count + j), places) for j in range(count + 1)]
+    return [rounded_to_places(1 / c, places) for c in grid(count)]
 
 
 def folded(log):
@@ -38,7 +30,7 @@ def biased_logarithms(log, lowest, pivot, bias, log_of_two, places, to_element):
     for integer in range(lowest, 2 * lowest + 1):
         anchor, exponent = (2 * lowest, bias) if integer > pivot else (lowest, bias - 1)
         value = log(mpf(anchor) / integer)
-        head = on_grid(value, places)
+        head = rounded_to_places(value, places)
         yield head - exponent * high, to_element(value - head - exponent * low)
 
 
@@ -47,7 +39,8 @@ write_header(
     table("log10Table32f", "float",
           """Row j: {111.1796875 * r, head, tail}. r is 1 / (1 + j/64) rounded to a multiple of
           2^-7; head + tail = -log10 r, with the head a multiple of 2^-18.""",
-          ((111.1796875 * r, *head_and_tail(-log10(r), 18, to_float)) for r in reciprocals(64, 7))),
+          ((111.1796875 * r, *head_and_tail(-log10(r), rounded_to_places, 18, to_float))
+           for r in reciprocals(64, 7))),
     table("log10RcpTable32f", "float",
           """Row R - 111: {head, tail} with head + tail = log10(222 / R) - 127 log10 2. The head is a
           multiple of 2^-17.""",
@@ -59,12 +52,12 @@ write_header(
     table("lnTable64f", "double",
           """Row j: {r, head, tail}. r is 1 / (1 + j/512) rounded to a multiple of 2^-23;
           head + tail = -ln r, less ln 2 from j = 256 up, with the head a multiple of 2^-34.""",
-          ((r, *head_and_tail(value, 34, to_double)) for r, value in folded(ln))),
+          ((r, *head_and_tail(value, rounded_to_places, 34)) for r, value in folded(ln))),
     table("log10Table64f", "double",
           """Row j: {0.43359375 * r, head, tail}. r is 1 / (1 + j/512) truncated to a multiple of
           2^-13; head + tail = -log10 r, with the head a multiple of 2^-44.""",
-          ((0.43359375 * r, *head_and_tail(-log10(r), 44, to_double))
-           for r in (floor(mpf(8192 * 512) / (512 + j)) / 8192 for j in range(513)))),
+          ((0.43359375 * r, *head_and_tail(-log10(r), rounded_to_places, 44))
+           for r in (truncated_to_places(1 / c, 13) for c in grid(512)))),
     table("lnTable64fA26", "double",
           "Row j: {r, -ln r}, with the r of lnTable64f, and less ln 2 from j = 256 up.",
           ((r, to_double(value)) for r, value in folded(ln))),
@@ -78,7 +71,8 @@ write_header(
     table("log1pTable32f", "float",
           """Row j: {r, head, tail}. r is 1 / (1 + j/64) rounded to a multiple of 2^-7;
           head + tail = -ln r, with the head a multiple of 2^-17.""",
-          ((r, *head_and_tail(-ln(r), 17, to_float)) for r in reciprocals(64, 7))),
+          ((r, *head_and_tail(-ln(r), rounded_to_places, 17, to_float))
+           for r in reciprocals(64, 7))),
     table("log1pRcpTable32f", "float",
           """Row R - 128: {head, tail} with head + tail = ln(256 / R) - 127 ln 2. The head is a
           multiple of 2^-15.""",
@@ -95,7 +89,7 @@ write_header(
     table("lnTable32f", "double",
           """Row j: {r, head, tail}. r is 1 / (1 + j/64) rounded to a multiple of 2^-11;
           head + tail = -ln r, with the head a multiple of 2^-42.""",
-          ((r, *head_and_tail(-ln(r), 42, to_double)) for r in reciprocals(64, 11))),
+          ((r, *head_and_tail(-ln(r), rounded_to_places, 42)) for r in reciprocals(64, 11))),
     table("log1pRcpTable64f", "double",
           "Entry R - 512: ln(512 / R) up to R = 724, and ln(1024 / R) above.",
           (to_double(ln(mpf(512 if r <= 724 else 1024) / r)) for r in range(512, 1025))),

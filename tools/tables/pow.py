@@ -1,8 +1,9 @@
 """The logarithm and exponential tables of Pow and Powx."""
 
-from mpmath import floor, log, mpf, sign
+from mpmath import log, mpf
 
-from tablegen import rounded, table, to_double, to_float, to_multiple, truncated, write_header
+from tablegen import (grid, head_and_tail, powers_of_two, rounded, rounded_to_places, table,
+                      to_double, to_float, truncated, truncated_to_places, write_header)
 
 # Short approximations of 1 / ln 2, to which the base-2 logarithms reduce their arguments.
 TARGET_32F = mpf(738) / 512
@@ -11,22 +12,12 @@ TARGET_64F = truncated(1 / log(2), 23)
 
 def log2(x):
     # Rounded a little, so that the logarithm of a power of two is an integer exactly.
-    return to_multiple(log(x, 2), mpf(2) ** -200)
-
-
-def grid(count):
-    """1 + j / count, from 1 to 2."""
-    return [1 + mpf(j) / count for j in range(count + 1)]
-
-
-def head_and_tail(value, places, to_element):
-    head = sign(value) * floor(abs(value) * 2**places) / 2**places
-    return head, to_element(value - head)
+    return rounded_to_places(log(x, 2), 200)
 
 
 def stages(first, second, third, places, to_element):
     def row(factor, logarithm):
-        return factor, *head_and_tail(logarithm, places, to_element)
+        return factor, *head_and_tail(logarithm, truncated_to_places, places, to_element)
 
     return ([row(r, -log2(r) - (j >= len(first) // 2)) for j, r in enumerate(first)]
             + [row(r, -log2(r)) for r in second]
@@ -34,7 +25,7 @@ def stages(first, second, third, places, to_element):
 
 
 def stages_32f():
-    first = [to_multiple(1 / centre, mpf(1) / 128) for centre in grid(8)]
+    first = [rounded_to_places(1 / centre, 7) for centre in grid(8)]
     second = [mpf(n) / 64 for n in (64, 62, 60, 69, 68, 67, 66, 65, 64)]
     third = [TARGET_32F + mpf(n) / 512
              for n in (0, -3, -6, -9, -11, 16, 15, 13, 12, 10, 9, 7, 6, 4, 3, 1, 0)]
@@ -54,20 +45,13 @@ def stages_64f():
     return stages(first, second, third, 42, to_double)
 
 
-def powers_of_two(to_head, to_element):
-    powers = [2 ** (mpf(j) / 128) for j in range(128)]
-    return [(to_head(power), to_element(power - to_head(power))) for power in powers]
-
-
 def ln_row_32f(centre):
-    factor = to_multiple(1 / centre, mpf(1) / 256)
-    return *head_and_tail(-log(factor), 14, to_float), factor, 0
+    factor = rounded_to_places(1 / centre, 8)
+    return *head_and_tail(-log(factor), truncated_to_places, 14, to_float), factor, 0
 
 
 def log2_row_64f(j, factor):
-    value = log2(TARGET_64F / factor) - (j >= 512)
-    head = truncated(value, 21)
-    return head, to_double(value - head)
+    return head_and_tail(log2(TARGET_64F / factor) - (j >= 512), truncated, 21)
 
 
 FACTORS_64F = [rounded(TARGET_64F / centre, 23) for centre in grid(1024)]
@@ -88,10 +72,10 @@ write_header(
           stages_64f()),
     table("powExp2Table32f", "float",
           "Row j: {head, tail} with 2^(j/128) = head + tail; the head is a multiple of 2^-22.",
-          powers_of_two(lambda power: to_multiple(power, mpf(2) ** -22), to_float)),
+          (head_and_tail(power, rounded_to_places, 22, to_float) for power in powers_of_two(128))),
     table("exp2Table128", "double",
           "Row j: {head, tail} with 2^(j/128) = head + tail; the head is the nearest double.",
-          powers_of_two(to_double, to_double)),
+          map(head_and_tail, powers_of_two(128))),
 )
 
 write_header(

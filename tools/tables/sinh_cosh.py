@@ -3,7 +3,7 @@
 from mpmath import ln2, mpf, sinh
 
 from fitting import minimax_fit
-from tablegen import table, to_double, to_float, truncated, write_header
+from tablegen import head_and_tail, table, to_double, to_float, truncated, write_header
 
 # Rows of sinhNodeTable32f that are fixed, not fitted. Row 0 must have no constant term, so that a
 # tiny argument comes back unchanged.
@@ -38,11 +38,6 @@ def opposite_powers(j):
     powers = power(-j, 64), power(j, 64)
     heads = [truncated(value, 18) for value in powers]
     return [to_float(value - head) for value, head in zip(powers, heads)] + heads
-
-
-def head_and_tail(value):
-    head = to_double(value)
-    return head, to_double(value - head)
 
 
 write_header(

@@ -2,7 +2,7 @@
 
 from mpmath import fsum, mpf, pi, tan, zeta
 
-from tablegen import rounded, table, to_double, write_header
+from tablegen import doubles, rounded, table, to_double, write_header
 
 DEGREE = 15
 POLE = 16
@@ -44,7 +44,7 @@ def row(j):
         c0_head, c1_head = rounded(c[0], 40), 0
     values = [c0_head, C0_TAILS.get(j, c[0] - c0_head), c1_head, c[1] - c1_head]
     values += [COEFFICIENTS.get((j, k), c[k]) for k in range(2, DEGREE + 1)]
-    return [to_double(value) for value in values]
+    return doubles(values)
 
 
 write_header(
