@@ -32,10 +32,11 @@ std::vector<Float80> arguments() {
     for (int k = 0; k < 3000; ++k) {
         all.insert(all.end(), {draw(random, -80, 80), draw(random, -20, 20), draw(random, -6, 5),
                                draw(random, -2, 0), random.sign() * (1 + draw(random, -40, -2))});
-        if (k % 8 == 0) {
-            all.push_back(draw(random, -16445, 16383));
-            all.push_back(std::round(draw(random, 0, 40)) * halfPi);
-        }
+        if (k % 8 == 0) all.push_back(std::round(draw(random, 0, 40)) * halfPi);
+    }
+    // Steps this short let every bit of 4/pi take its turn in the reduction of an angle.
+    for (int exponent = -16445; exponent < 16368; exponent += 16) {
+        all.push_back(draw(random, exponent, exponent + 15));
     }
     return all;
 }
