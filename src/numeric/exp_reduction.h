@@ -31,17 +31,17 @@ Rounded<V> nearestLn2Step(V x) {
     return roundByShifter(x * ((1 << indexBits) * log2e<LaneOf<V>>));
 }
 
-// With the step in one part.
+// With the step in one part. Were n const, GCC would keep a copy of it on the stack.
 template <int indexBits, class V>
 ExpReduction<indexBits, V> reduceForExp(V x) {
-    const auto n = nearestLn2Step<indexBits>(x);
+    auto n = nearestLn2Step<indexBits>(x);
     return {n.bits, x - n.value * (ln2<LaneOf<V>> / (1 << indexBits))};
 }
 
 // With the step in two.
 template <int indexBits, class V>
 ExpReduction<indexBits, V> reduceForExp(V x, Ln2Step<indexBits, LaneOf<V>> step) {
-    const auto n = nearestLn2Step<indexBits>(x);
+    auto n = nearestLn2Step<indexBits>(x);
     return {n.bits, (x - n.value * step.high) - n.value * step.low};
 }
 

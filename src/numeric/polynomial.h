@@ -1,5 +1,8 @@
 // Polynomials are arrays of coefficients, lowest order first. The coefficients may be constants or
 // vectors gathered from a table.
+//
+// The schemes are inlined by force: GCC then sees constant coefficients early enough to read them
+// from memory where they are used, and does not park them on the stack.
 #pragma once
 
 #include <array>
@@ -13,7 +16,7 @@ namespace qzm {
 
 // c[first] + x * (c[first + step] + x * (c[first + 2 * step] + ...)), to the end of the array.
 template <size_t first = 0, size_t step = 1, class V, class C, size_t size>
-V horner(V x, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V horner(V x, const std::array<C, size>& c) {
     if constexpr (first + step >= size) {
         return V(c[first]);
     } else {
@@ -32,7 +35,7 @@ Vec<T, N> horner(Vec<T, N> x, const LaneRows<T, N, size>& c) {
 
 // (c[0] + c[1] * x) + x^2 * ((c[2] + c[3] * x) + x^2 * (...)): a chain half as long as Horner's.
 template <size_t first = 0, class V, class C, size_t size>
-V hornerInPairs(V x, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V hornerInPairs(V x, const std::array<C, size>& c) {
     if constexpr (first + 2 >= size) {
         return horner<first>(x, c);
     } else {
@@ -57,35 +60,35 @@ V estrin(V x, const std::array<C, size>& c) {
 
 // x + x^2 * P(x), as e^x - 1 and ln(1 + x) are near zero.
 template <class V, class C, size_t size>
-V plusHigherTerms(V x, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V plusHigherTerms(V x, const std::array<C, size>& c) {
     return (horner(x, c) * x) * x + x;
 }
 
 // x + x^3 * P(x^2), as many odd functions are near zero.
 template <class V, class C, size_t size>
-V oddPolynomial(V x, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V oddPolynomial(V x, const std::array<C, size>& c) {
     const V square = x * x;
     return (horner(square, c) * square) * x + x;
 }
 
 // With square = x^2, the polynomial is evenTerms + x * oddTerms: two chains that run side by side.
 template <class V, class C, size_t size>
-V evenTerms(V square, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V evenTerms(V square, const std::array<C, size>& c) {
     return horner<0, 2>(square, c);
 }
 template <class V, class C, size_t size>
-V oddTerms(V square, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V oddTerms(V square, const std::array<C, size>& c) {
     return horner<1, 2>(square, c);
 }
 template <class V, class C, size_t size>
-V inTwoChains(V x, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V inTwoChains(V x, const std::array<C, size>& c) {
     const V square = x * x;
     return oddTerms(square, c) * x + evenTerms(square, c);
 }
 
 // x * P(x), in the same two chains.
 template <class V, class C, size_t size>
-V timesTwoChains(V x, const std::array<C, size>& c) {
+[[gnu::always_inline]] inline V timesTwoChains(V x, const std::array<C, size>& c) {
     const V square = x * x;
     return evenTerms(square, c) * x + oddTerms(square, c) * square;
 }
