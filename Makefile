@@ -65,8 +65,7 @@ test-install: test-windows
 test-sse3: test-linux
 	@tools/need.sh qemu-user
 	seq 0 7 | xargs -P $(JOBS) -I{} env GTEST_TOTAL_SHARDS=8 GTEST_SHARD_INDEX={} \
-		qemu-x86_64 -cpu qemu64 build/linux/bin/qzmel_tests --gtest_brief=1 \
-		--gtest_filter='Version.*:SpecialValuesOf.*:ArraysOf.ElementsAre*'
+		qemu-x86_64 -cpu qemu64 build/linux/bin/qzmel_tests --gtest_brief=1
 
 test-clang:
 	@tools/need.sh $(TEST_PACKAGES) clang

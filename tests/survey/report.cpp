@@ -56,6 +56,22 @@ std::string argumentCell(const Export& subject, const WorstCase& worst) {
                             : describe(worst.arguments.data(), subject.shape().argumentParts());
 }
 
+// The cells of one exception's row. Bound and argument are those of the highest level.
+struct Exceptional {
+    std::string levels, errors, bound, argument;
+
+    void add(const Export& subject, const WorstCase& worst, double allowed) {
+        const auto append = [](std::string& list, const std::string& item) {
+            list += list.empty() ? item : ", " + item;
+        };
+        append(levels, subject.name.substr(subject.name.size() - 3));
+        bound = std::isinf(allowed) ? "none" : describeError(subject, allowed);
+        if (std::isinf(allowed)) return;
+        append(errors, describeError(subject, worst.error));
+        argument = argumentCell(subject, worst);
+    }
+};
+
 }  // namespace
 
 Report::Report(std::string path) : path_(std::move(path)) {
@@ -70,33 +86,30 @@ Report::Report(std::string path) : path_(std::move(path)) {
 
 void Report::update(const Function& function, const Measurement& measurement,
                     const std::string& coverage) {
+    // By their text: the levels of a function mostly share their exceptions.
+    std::map<std::string, Exceptional> exceptional;
     for (size_t level = 0; level < function.exports.size(); ++level) {
         const Export& subject = function.exports[level];
-        const std::string name = "qzms" + subject.name;
         const WorstCase& worst = measurement.worst(level);
 
-        std::string& excepted = exceptions_[subject.name];
-        excepted.clear();
-        if (worst.error > subject.limit()) {
-            excepted += row(
-                {name, "its worst case", errorCell(subject, worst), argumentCell(subject, worst)});
-        }
+        const bool passesLimit = worst.error > subject.limit();
+        if (passesLimit) exceptional["near its worst case"].add(subject, worst, subject.bound);
         for (size_t k = 0; k < subject.exceptions.size(); ++k) {
             const Exception& exception = subject.exceptions[k];
-            const WorstCase& there = measurement.worst(level, k + 1);
-            if (exception.onlyWhenFlushing || std::isinf(exception.bound)) {
-                const bool bounded = !std::isinf(exception.bound);
-                excepted +=
-                    row({name, exception.text,
-                         bounded ? "within " + describeError(subject, exception.bound) : "no bound",
-                         ""});
-            } else {
-                excepted += row({name, exception.text, errorCell(subject, there),
-                                 argumentCell(subject, there)});
-            }
+            exceptional[exception.text].add(subject, measurement.worst(level, k + 1),
+                                            exception.bound);
         }
-        rows_[subject.name] = row({name, errorCell(subject, worst), argumentCell(subject, worst),
-                                   coverage + (excepted.empty() ? "" : "; see the exceptions")});
+        const bool isListed = passesLimit || !subject.exceptions.empty();
+        rows_[subject.name] =
+            row({"qzms" + subject.name, errorCell(subject, worst), argumentCell(subject, worst),
+                 coverage + (isListed ? "; see the exceptions" : "")});
+    }
+
+    std::string& lines = exceptions_[function.record()];
+    lines.clear();
+    for (const auto& [text, cells] : exceptional) {
+        lines += row({"qzms" + function.record(), cells.levels, text, cells.errors, cells.bound,
+                      cells.argument});
     }
     write();
 }
@@ -105,7 +118,8 @@ void Report::write() const {
     std::ofstream document(path_);
     document << introduction << "\nProcessor: " << processorName() << ".\n\n"
              << exceptionsHeading
-             << "\n\n| export | where | worst error | at |\n|---|---|---|---|\n";
+             << "\n\n| function | levels | where | worst errors | bound (last level) | at |\n"
+                "|---|---|---|---|---|---|\n";
     for (const auto& [name, lines] : exceptions_) document << lines;
 
     document << "\n" << tableHeading << "\n";

@@ -21,7 +21,7 @@ private:
     void write() const;
 
     std::string path_;
-    // By export: its row of the main table, and its rows of the exceptions.
+    // The main table by export, and the exceptions by function and type.
     std::map<std::string, std::string> rows_, exceptions_;
 };
 
