@@ -4,6 +4,7 @@ import re
 import subprocess
 import sys
 from collections import defaultdict, namedtuple
+from itertools import combinations
 from math import log2
 from pathlib import Path
 from statistics import geometric_mean
@@ -14,12 +15,14 @@ Timing = namedtuple("Timing", "family name ns loop_ns ratio")
 
 # What an export gives in return where it is slower than the loop. The first match holds.
 RETURNS = [
-    (r"Div_64f_A(26|50)", "nothing on a processor with a fast divider: use A53"),
+    (r"Div_64f_A(26|50)|Pow3o2_64f_A50", "nothing on this processor: A53 is faster"),
+    (r"Sqrt_64f", "only the status: the loop is one hardware square root"),
+    (r"(ErfInv|CdfNormInv)_", "a function that the C library lacks; its erfc is cheap below 1"),
     (r"(Mul|MulByConj|Div)_..fc_A(21|24|50|53)",
      "each part accurate even where its terms cancel, and a warning on overflow"),
     (r"(Add|Sub)_..fc", "a warning on overflow"),
     (r"Powx?_..fc", "w ln z carried in extended precision, so large powers stay accurate"),
-    (r".*_..fc_", "each part within 1 ulp, from extended precision"),
+    (r".*_..fc_", "each part almost correctly rounded, by some hundreds of x87 instructions"),
     (r".*_A(24|53)", "a result within 1 ulp over the whole range"),
     (r".*", "only the status"),
 ]
@@ -29,6 +32,14 @@ LEVELS = [("A11, A26", "#e69f00"), ("A21, A50", "#56b4e9"), ("A24, A53, exact", 
 
 def level_of(name):
     return {"A11": 0, "A26": 0, "A21": 1, "A50": 1}.get(name[-3:], 2)
+
+
+def by_record(timings):
+    """By function and type; the levels stay in order of rising accuracy."""
+    records = defaultdict(list)
+    for timing in timings:
+        records[timing.name.split("_A")[0]].append(timing)
+    return records
 
 
 def table(header, rows):
@@ -48,9 +59,13 @@ def document(timings, vectorised):
         families[timing.family].append(timing)
     means = [(family, len(rows), f"{geometric_mean(row.ratio for row in rows):.2f}")
              for family, rows in sorted(families.items())]
-    slower = [("qzms" + row.name, f"{row.ratio:.2f}",
-               next(text for pattern, text in RETURNS if re.match(pattern, row.name)))
-              for row in timings if row.ratio < 1]
+    slower = [("qzms" + record, ", ".join(row.name[-3:] for row in rows),
+               ", ".join(f"{row.ratio:.2f}" for row in rows),
+               next(text for pattern, text in RETURNS if re.match(pattern, rows[-1].name)))
+              for record, rows in by_record(row for row in timings if row.ratio < 1).items()]
+    overtaken = [("qzms" + row.name, f"{row.ns:.2f}", better.name[-3:], f"{better.ns:.2f}")
+                 for rows in by_record(timings).values()
+                 for row, better in combinations(rows, 2) if row.ns > 1.1 * better.ns]
 
     text = f"""# Performance
 
@@ -59,7 +74,7 @@ Written by `make bench`, on {machine()}.
 Times are nanoseconds per element, the best of twenty runs on 16384 different everyday arguments.
 The loop is a plain `-O2` loop over the scalar C library, or over `std::complex`; the ratio says how
 many times as fast the export is. The inverse error functions, which the C library lacks, stand
-beside its `erfc`.
+beside its `erfc` on the same arguments.
 
 ![Speed against the scalar loop, by function and level](performance.svg)
 
@@ -68,7 +83,10 @@ beside its `erfc`.
 {table(["family", "exports", "geometric mean of the ratios"], means)}
 ## Exports that lose to the loop
 
-{table(["export", "ratio", "what it gives in return"], slower)}
+{table(["function", "levels", "ratios", "what it gives in return"], slower)}
+## Exports over a tenth slower than a more accurate level
+
+{table(["export", "ns", "level", "its ns"], overtaken)}
 ## Against the compiler's own SSE2 loop
 
 On 4096 elements, and the time of a whole call on one element.
@@ -85,7 +103,7 @@ On 4096 elements, and the time of a whole call on one element.
 
 def chart(timings):
     """Columns of functions; beside each name, its ratios in single and in double precision."""
-    row_height, label_width, panel_width, gap, top = 14, 78, 170, 16, 66
+    row_height, label_width, panel_width, gap, top = 14, 86, 170, 16, 66
     lowest, highest = -3, 5  # of log2(ratio)
     column_width = label_width + 2 * (panel_width + gap)
 

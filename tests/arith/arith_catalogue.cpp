@@ -77,8 +77,8 @@ const Function inv64f{"arith",
                       modest,
                       {anyFinite(), eitherSign(anyBetween(0x1p-255, 0x1p255)),
                        around({0x1.6a09fp-256}), around({0x1.6a09ep255, 0x1p256})},
-                      {{EXPORT(Inv_64f_A26), PointersFirst | MaskAll | ByBlock, twoToThe(-50.8)},
-                       {EXPORT(Inv_64f_A50), PointersFirst | MaskAll | ByBlock, 4.2},
+                      {{EXPORT(Inv_64f_A26), PointersFirst | MaskAll | ByBlock, twoToThe(-51.0)},
+                       {EXPORT(Inv_64f_A50), PointersFirst | MaskAll | ByBlock, 3.6},
                        {EXPORT(Inv_64f_A53), LengthFirst | MaskAll, 0.5}}};
 
 const SpecialCases arithmeticCases{

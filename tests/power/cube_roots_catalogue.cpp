@@ -5,7 +5,7 @@
 namespace qzm::test {
 namespace {
 
-constexpr unsigned traits = PointersFirst | MaskAll;
+constexpr unsigned pointersFirst = PointersFirst | MaskAll;
 constexpr unsigned lengthFirst = LengthFirst | MaskAll;
 
 Draw everyday() { return eitherSign(uniform(0.001, 1000)); }
@@ -24,36 +24,36 @@ std::vector<Sampler> doubles() { return wholeRange(0x1p-1074, 0x1p-1022, 0x1.fff
 const Function cbrt32f{"power",
                        everyday(),
                        floats(),
-                       {{EXPORT(Cbrt_32f_A11), traits, twoToThe(-13.6)},
-                        {EXPORT(Cbrt_32f_A21), traits | ByBlock, 2.45},
-                        {EXPORT(Cbrt_32f_A24), traits, 0.92}}};
+                       {{EXPORT(Cbrt_32f_A11), pointersFirst, twoToThe(-13.6)},
+                        {EXPORT(Cbrt_32f_A21), pointersFirst | ByBlock, 2.45},
+                        {EXPORT(Cbrt_32f_A24), pointersFirst, 0.92}}};
 
 const Function cbrt64f{"power",
                        everyday(),
                        doubles(),
-                       {{EXPORT(Cbrt_64f_A26), traits, twoToThe(-51.0)},
-                        {EXPORT(Cbrt_64f_A50), traits, 2.2},
-                        {EXPORT(Cbrt_64f_A53), traits, 0.53}}};
+                       {{EXPORT(Cbrt_64f_A26), pointersFirst, twoToThe(-51.0)},
+                        {EXPORT(Cbrt_64f_A50), pointersFirst, 2.2},
+                        {EXPORT(Cbrt_64f_A53), pointersFirst, 0.53}}};
 
 const Function invCbrt32f{"power",
                           everyday(),
                           floats(),
-                          {{EXPORT(InvCbrt_32f_A11), traits, twoToThe(-14.5)},
-                           {EXPORT(InvCbrt_32f_A21), traits, 1.4},
-                           {EXPORT(InvCbrt_32f_A24), traits, 0.88}}};
+                          {{EXPORT(InvCbrt_32f_A11), pointersFirst, twoToThe(-14.5)},
+                           {EXPORT(InvCbrt_32f_A21), pointersFirst, 1.4},
+                           {EXPORT(InvCbrt_32f_A24), pointersFirst, 0.88}}};
 
 const Function invCbrt64f{"power",
                           everyday(),
                           doubles(),
-                          {{EXPORT(InvCbrt_64f_A26), traits, twoToThe(-51.0)},
-                           {EXPORT(InvCbrt_64f_A50), traits, 2.9},
-                           {EXPORT(InvCbrt_64f_A53), traits, 0.56}}};
+                          {{EXPORT(InvCbrt_64f_A26), pointersFirst, twoToThe(-51.0)},
+                           {EXPORT(InvCbrt_64f_A50), pointersFirst, 2.9},
+                           {EXPORT(InvCbrt_64f_A53), pointersFirst, 0.56}}};
 
 const Function pow2o3_32f{"power",
                           everyday(),
                           floats(),
-                          {{EXPORT(Pow2o3_32f_A11), traits, twoToThe(-12.6)},
-                           {EXPORT(Pow2o3_32f_A21), traits | ByBlock, 2.7},
+                          {{EXPORT(Pow2o3_32f_A11), pointersFirst, twoToThe(-12.6)},
+                           {EXPORT(Pow2o3_32f_A21), pointersFirst | ByBlock, 2.7},
                            {EXPORT(Pow2o3_32f_A24), lengthFirst, 0.55}}};
 
 const Function pow2o3_64f{"power",

@@ -5,8 +5,8 @@
 namespace qzm::test {
 namespace {
 
-constexpr unsigned byNodes = LengthFirst | MaskAll | Nearest;
-constexpr unsigned byFits = PointersFirst | MaskAll | Nearest;
+constexpr unsigned lengthFirst = LengthFirst | MaskAll | Nearest;
+constexpr unsigned pointersFirst = PointersFirst | MaskAll | Nearest;
 
 // Beside the multiples of `step` up to `last`: the nodes, and the midpoints where the row changes.
 Draw besideMultiples(double step, double last) {
@@ -20,18 +20,18 @@ const Function erf32f{"special",
                       {anyFinite(), uniform(-4.1, 4.1), uniform(-0.1, 0.1),
                        eitherSign(anyBetween(0x1p-50, 1)), besideMultiples(0x1p-9, 4),
                        eitherSign(around({0x1p-126, 0x1p-48, 0x1p-32, 3.5 / 256, 3, 3.9296875}))},
-                      {{EXPORT(Erf_32f_A11), byFits, twoToThe(-13.0)},
-                       {EXPORT(Erf_32f_A21), byNodes, 2.0},
-                       {EXPORT(Erf_32f_A24), byNodes, 0.8}}};
+                      {{EXPORT(Erf_32f_A11), pointersFirst, twoToThe(-13.0)},
+                       {EXPORT(Erf_32f_A21), lengthFirst, 2.0},
+                       {EXPORT(Erf_32f_A24), lengthFirst, 0.8}}};
 
 const Function erf64f{
     "special",
     uniform(-3, 3),
     {anyFinite(), uniform(-6.1, 6.1), uniform(-0.1, 0.1), eitherSign(anyBetween(0x1p-60, 1)),
      besideMultiples(0x1p-8, 6), eitherSign(around({0x1p-1022, 0x1p-256, 3.5 / 128, 5.9921875}))},
-    {{EXPORT(Erf_64f_A26), byNodes, twoToThe(-34.1)},
-     {EXPORT(Erf_64f_A50), byNodes, 2.55},
-     {EXPORT(Erf_64f_A53), byNodes, 0.8}}};
+    {{EXPORT(Erf_64f_A26), lengthFirst, twoToThe(-34.1)},
+     {EXPORT(Erf_64f_A50), lengthFirst, 2.55},
+     {EXPORT(Erf_64f_A53), lengthFirst, 0.8}}};
 
 const SpecialCases erfCases{
     {"Erf_??f_*", {0.0}, {0.0}},
@@ -71,18 +71,18 @@ const Function erfc32f{
     uniform(-3, 6),
     {anyFinite(), uniform(-4, 10.2), eitherSign(anyBetween(0x1p-30, 11)), besideIntervalEnds(16),
      around({-10.054195, -3.8325067, 9.1945496, 10.054195})},
-    {{EXPORT(Erfc_32f_A11), byFits, twoToThe(-11.8)},
-     {EXPORT(Erfc_32f_A21), byFits, 2.15},
-     {EXPORT(Erfc_32f_A24), byFits, 0.55}}};
+    {{EXPORT(Erfc_32f_A11), pointersFirst, twoToThe(-11.8)},
+     {EXPORT(Erfc_32f_A21), pointersFirst, 2.15},
+     {EXPORT(Erfc_32f_A24), pointersFirst, 0.55}}};
 
 const Function erfc64f{
     "special",
     uniform(-3, 6),
     {anyFinite(), uniform(-6, 27.3), uniform(25.5, 27.3), eitherSign(anyBetween(0x1p-60, 28)),
      besideIntervalEnds(4), around({-27.226017111108366, 26.543258454250978, 27.226017111108366})},
-    {{EXPORT(Erfc_64f_A26), byFits, twoToThe(-50.6)},
-     {EXPORT(Erfc_64f_A50), byFits, 4.0},
-     {EXPORT(Erfc_64f_A53), byFits, 0.67}}};
+    {{EXPORT(Erfc_64f_A26), pointersFirst, twoToThe(-50.6)},
+     {EXPORT(Erfc_64f_A50), pointersFirst, 4.0},
+     {EXPORT(Erfc_64f_A53), pointersFirst, 0.67}}};
 
 const SpecialCases erfcCases{
     {"Erfc_32f_A2? Erfc_64f_*", {0.0}, {1.0}},
@@ -127,18 +127,18 @@ const Function cdfNorm32f{
     uniform(-5, 5),
     {anyFinite(), uniform(-14.3, 5.5), eitherSign(anyBetween(0x1p-50, 15)),
      besideMultiples(0x1p-7, 14.25), around({-14.170185, -14.1640625, -12.949953, 5.419983})},
-    {{EXPORT(CdfNorm_32f_A11), byNodes, twoToThe(-16.3)},
-     {EXPORT(CdfNorm_32f_A21), byNodes, 1.65},
-     {EXPORT(CdfNorm_32f_A24), byNodes, 0.85}}};
+    {{EXPORT(CdfNorm_32f_A11), lengthFirst, twoToThe(-16.3)},
+     {EXPORT(CdfNorm_32f_A21), lengthFirst, 1.65},
+     {EXPORT(CdfNorm_32f_A24), lengthFirst, 0.85}}};
 
 const Function cdfNorm64f{"special",
                           uniform(-5, 5),
                           {anyFinite(), uniform(-38.6, 8.4), eitherSign(anyBetween(0x1p-60, 40)),
                            besideMultiples(0x1p-8, 38.5),
                            around({-38.485408335567335, -37.5193793471445, 8.292361075813595})},
-                          {{EXPORT(CdfNorm_64f_A26), byNodes, twoToThe(-31.4)},
-                           {EXPORT(CdfNorm_64f_A50), byNodes, 1.9},
-                           {EXPORT(CdfNorm_64f_A53), byNodes, 0.8}}};
+                          {{EXPORT(CdfNorm_64f_A26), lengthFirst, twoToThe(-31.4)},
+                           {EXPORT(CdfNorm_64f_A50), lengthFirst, 1.9},
+                           {EXPORT(CdfNorm_64f_A53), lengthFirst, 0.8}}};
 
 const SpecialCases cdfNormCases{
     {"CdfNorm_??f_*", {0.0}, {0.5}},

@@ -6,8 +6,8 @@
 namespace qzm::test {
 namespace {
 
-constexpr unsigned byLength = LengthFirst | MaskAll | Nearest;
-constexpr unsigned byPointers = PointersFirst | MaskAll | Nearest;
+constexpr unsigned lengthFirst = LengthFirst | MaskAll | Nearest;
+constexpr unsigned pointersFirst = PointersFirst | MaskAll | Nearest;
 
 // The number nearest a multiple of pi/2 below the limit, or one of its neighbours.
 Draw besideQuarterTurns(double limit) {
@@ -56,37 +56,37 @@ const Exception besideOne{
     [](const Point& x) { return std::abs(std::abs(std::tan(x[0])) - 1) < 0.2; }, 1.05};
 
 const Function functions[]{
-    ofFloats({{EXPORT(Sin_32f_A11), byPointers | ByBlock, 1.55e-4},
-              {EXPORT(Sin_32f_A21), byPointers | ByBlock, 2.5},
-              {EXPORT(Sin_32f_A24), byPointers | ByBlock, 0.81}}),
-    ofFloats({{EXPORT(Cos_32f_A11), byLength | ByBlock, 1.45e-4},
-              {EXPORT(Cos_32f_A21), byLength | ByBlock, 2.5},
-              {EXPORT(Cos_32f_A24), byPointers | ByBlock, 0.81}}),
-    ofFloats({{EXPORT(Tan_32f_A11), byPointers | ByBlock, 8.2e-5},
-              {EXPORT(Tan_32f_A21), byPointers | ByBlock, 4.0},
-              {EXPORT(Tan_32f_A24), byPointers | ByBlock, 0.95}}),
-    ofFloats({{EXPORT(SinCos_32f_A11), byPointers | ByBlock, 8.2e-5},
-              {EXPORT(SinCos_32f_A21), byPointers | ByBlock, 2.9},
-              {EXPORT(SinCos_32f_A24), byPointers | ByBlock, 0.57}}),
-    ofFloats({{EXPORT(CIS_32fc_A11), byLength | ByBlock, 1.45e-4},
-              {EXPORT(CIS_32fc_A21), byLength | ByBlock, 2.5},
-              {EXPORT(CIS_32fc_A24), byPointers | ByBlock, 0.57}}),
+    ofFloats({{EXPORT(Sin_32f_A11), pointersFirst | ByBlock, 1.55e-4},
+              {EXPORT(Sin_32f_A21), pointersFirst | ByBlock, 2.5},
+              {EXPORT(Sin_32f_A24), pointersFirst | ByBlock, 0.81}}),
+    ofFloats({{EXPORT(Cos_32f_A11), lengthFirst | ByBlock, 1.45e-4},
+              {EXPORT(Cos_32f_A21), lengthFirst | ByBlock, 2.5},
+              {EXPORT(Cos_32f_A24), pointersFirst | ByBlock, 0.81}}),
+    ofFloats({{EXPORT(Tan_32f_A11), pointersFirst | ByBlock, 8.2e-5},
+              {EXPORT(Tan_32f_A21), pointersFirst | ByBlock, 4.0},
+              {EXPORT(Tan_32f_A24), pointersFirst | ByBlock, 0.95}}),
+    ofFloats({{EXPORT(SinCos_32f_A11), pointersFirst | ByBlock, 8.2e-5},
+              {EXPORT(SinCos_32f_A21), pointersFirst | ByBlock, 2.9},
+              {EXPORT(SinCos_32f_A24), pointersFirst | ByBlock, 0.57}}),
+    ofFloats({{EXPORT(CIS_32fc_A11), lengthFirst | ByBlock, 1.45e-4},
+              {EXPORT(CIS_32fc_A21), lengthFirst | ByBlock, 2.5},
+              {EXPORT(CIS_32fc_A24), pointersFirst | ByBlock, 0.57}}),
 
-    ofDoubles({{EXPORT(Sin_64f_A26), byLength, 6.2e-9},
-               {EXPORT(Sin_64f_A50), byLength | ByBlock, 4.0},
-               {EXPORT(Sin_64f_A53), byLength | ByBlock, 0.51}}),
-    ofDoubles({{EXPORT(Cos_64f_A26), byLength, 6.2e-9},
-               {EXPORT(Cos_64f_A50), byLength | ByBlock, 4.0},
-               {EXPORT(Cos_64f_A53), byLength | ByBlock, 0.51}}),
-    ofDoubles({{EXPORT(Tan_64f_A26), byPointers | ByBlock, 8.1e-11},
-               {EXPORT(Tan_64f_A50), byPointers | ByBlock, 4.6},
-               {EXPORT(Tan_64f_A53), byLength | X87Extended | ByBlock, 0.92, {besideOne}}}),
+    ofDoubles({{EXPORT(Sin_64f_A26), lengthFirst, 6.2e-9},
+               {EXPORT(Sin_64f_A50), lengthFirst | ByBlock, 4.0},
+               {EXPORT(Sin_64f_A53), lengthFirst | ByBlock, 0.51}}),
+    ofDoubles({{EXPORT(Cos_64f_A26), lengthFirst, 6.2e-9},
+               {EXPORT(Cos_64f_A50), lengthFirst | ByBlock, 4.0},
+               {EXPORT(Cos_64f_A53), lengthFirst | ByBlock, 0.51}}),
+    ofDoubles({{EXPORT(Tan_64f_A26), pointersFirst | ByBlock, 8.1e-11},
+               {EXPORT(Tan_64f_A50), pointersFirst | ByBlock, 4.6},
+               {EXPORT(Tan_64f_A53), lengthFirst | X87Extended | ByBlock, 0.92, {besideOne}}}),
     ofDoubles({{EXPORT(SinCos_64f_A26), LengthFirst | FlagsOnly | Nearest | ByBlock, 3.7e-11},
-               {EXPORT(SinCos_64f_A50), byPointers | ByBlock, 2.9},
-               {EXPORT(SinCos_64f_A53), byPointers | ByBlock, 0.61}}),
-    ofDoubles({{EXPORT(CIS_64fc_A26), byLength, 6.2e-9},
-               {EXPORT(CIS_64fc_A50), byLength | ByBlock, 4.0},
-               {EXPORT(CIS_64fc_A53), byPointers | ByBlock, 0.61}}),
+               {EXPORT(SinCos_64f_A50), pointersFirst | ByBlock, 2.9},
+               {EXPORT(SinCos_64f_A53), pointersFirst | ByBlock, 0.61}}),
+    ofDoubles({{EXPORT(CIS_64fc_A26), lengthFirst, 6.2e-9},
+               {EXPORT(CIS_64fc_A50), lengthFirst | ByBlock, 4.0},
+               {EXPORT(CIS_64fc_A53), pointersFirst | ByBlock, 0.61}}),
 };
 
 // Of all doubles the nearest to a multiple of pi/2, and the nearest on every fast path.
