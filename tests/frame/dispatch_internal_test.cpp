@@ -63,7 +63,9 @@ bool serves(const NamedKernel& kernel, const Export& subject) {
 
 TEST(Dispatch, EveryExportReachesTheKernelNamedForItUnderEitherVariant) {
     const std::vector<const Function*> functions = allFunctions();
-    ASSERT_EQ(rows.size(), functions.size());
+    ASSERT_EQ(rows.size(), 150u);
+    ASSERT_EQ(functions.size(), 150u);
+    ASSERT_EQ(allExports().size(), 390u);
     static_assert(sizeof(KernelEntry<OneSource<float>>) == 3 * sizeof(void*));
     ASSERT_EQ(sizeof kernelTable, rows.size() * 3 * sizeof(void*));
 
