@@ -10,11 +10,15 @@
 namespace qzm {
 namespace {
 
-// tan r = (r + cubicTerm r^3) / denominator(r^2)
-template <class T>
-constexpr T cubicTerm = T(-0x1.8867706ed6612p-4);
-template <class T>
-constexpr std::array denominator{T(1), T(-0x1.b76f5e7f08c11p-2), T(0x1.3e66ea6aa37f2p-7)};
+// tan r = (r + cubicTerm r^3) / denominator(r^2), in doubles, and in floats as the doubles rounded.
+// The float terms are written out rather than converted from the doubles: under -frounding-math,
+// GCC 12 lays down a float table initialised from inexact double constants with the doubles' bytes.
+constexpr double cubicTerm64 = -0x1.8867706ed6612p-4;
+constexpr std::array denominator64{1.0, -0x1.b76f5e7f08c11p-2, 0x1.3e66ea6aa37f2p-7};
+constexpr float cubicTerm32 = -0x1.88677p-4f;
+constexpr std::array denominator32{1.0f, -0x1.b76f5ep-2f, 0x1.3e66eap-7f};
+static_assert(cubicTerm32 == float(cubicTerm64) && denominator32[1] == float(denominator64[1]) &&
+              denominator32[2] == float(denominator64[2]));
 
 struct Tan32f {
     static constexpr Rules rules = trigPointersFirst;
@@ -32,7 +36,7 @@ struct Tan32fA11 : Tan32f {
         const auto n = nearestQuarterTurn(abs(x));
         const Float4 r = subtractQuarterTurns<piThreeParts32f>(abs(x), n.value);
         return tangentByQuadrant(
-            x, n.bits, oddAndEven(r, std::array{1.0f, cubicTerm<float>}, denominator<float>));
+            x, n.bits, oddAndEven(r, std::array{1.0f, cubicTerm32}, denominator32));
     }
 };
 
@@ -41,7 +45,7 @@ struct Tan32fA21 : Tan32f {
         const auto n = nearestQuarterTurn(abs(x));
         const Float4 r = subtractQuarterTurns<piFourParts32f>(abs(x), n.value), square = r * r;
         return tangentByQuadrant(
-            x, n.bits, {r + (cubicTerm<float> * square) * r, horner(square, denominator<float>)});
+            x, n.bits, {r + (cubicTerm32 * square) * r, horner(square, denominator32)});
     }
 };
 
@@ -53,7 +57,7 @@ struct Tan32fA24 : Tan32f {
         const Double4 r = subtractQuarterTurns<piTwoParts64f>(abs(wide), n.value), square = r * r;
         return toFloat(tangentByQuadrant(
             wide, n.bits,
-            {(cubicTerm<double> * r) * square + r, horner(square, denominator<double>)}));
+            {(cubicTerm64 * r) * square + r, horner(square, denominator64)}));
     }
 };
 
