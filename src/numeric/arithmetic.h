@@ -93,7 +93,13 @@ inline UInt4 scaleUpperHalf(UInt4 word, uint16_t fraction) {
 template <class V>
 Like<double, V> toDouble(V x) {
     static_assert(std::is_same_v<LaneOf<V>, float> || std::is_same_v<LaneOf<V>, int32_t>);
-    if constexpr (Scalar<V>) {
+    if constexpr (std::is_same_v<V, float>) {
+        // An instruction of its own, which a compiler may not drop: it turns a subnormal into zero
+        // under denormals-are-zero, so narrowing it back need not give the float that went in.
+        double wide;
+        asm("cvtss2sd %1, %0" : "=x"(wide) : "x"(x));
+        return wide;
+    } else if constexpr (Scalar<V>) {
         return static_cast<double>(x);
     } else {
         const auto lowPair = [](__m128 v) {
