@@ -1,8 +1,14 @@
-// Shows that two builds of the library compute the same bits on this processor (NaNs aside).
+// Shows that two builds of the library compute the same bits, the sign and payload of every NaN
+// included, under each floating-point setting that a caller may have.
 //
-//   qzmel_snapshot write FILE   records every export's results on a fixed set of arguments
+//   qzmel_snapshot write FILE   records every export's results and statuses on fixed arguments
 //   qzmel_snapshot check FILE   calls the exports on the recorded arguments and compares
+//
+// The arguments reach every path: each sampler of the catalogue (they aim at the thresholds), the
+// special cases, subnormals, NaNs of either sign with payloads of their own, and blocks in which
+// one element is special.
 
+#include <cfloat>
 #include <cstdio>
 #include <fstream>
 
@@ -12,39 +18,158 @@ using namespace qzm::test;
 
 namespace {
 
-constexpr uint64_t batchesPerExport = 12;
+constexpr Environment settings[] = {
+    {},          downward,         upward,    towardZero,
+    flushToZero, denormalsAreZero, flushBoth, {0xDFC0},  // upward, with both flush settings
+};
+constexpr size_t settingCount = std::size(settings);
+constexpr size_t points = Function::batchSize;
 
 struct Record {
-    std::array<Point, Function::batchSize> points;
-    std::array<Result, Function::batchSize> results;
-    int64_t status;
+    std::array<Point, points> arguments;
+    std::array<std::array<Result, points>, settingCount> results;
+    std::array<int64_t, settingCount> statuses;
 };
 
-bool write(const Export& subject, uint64_t batch, std::fstream& file) {
-    const std::vector<Point> points = batch < 2
-                                          ? mixedArguments(subject, Function::batchSize, batch)
-                                          : subject.function->batch(batch);
-    const Evaluation evaluation = evaluate(subject.callable, points);
-    Record record{{}, {}, evaluation.status};
-    std::copy(points.begin(), points.end(), record.points.begin());
-    std::copy(evaluation.results.begin(), evaluation.results.end(), record.results.begin());
-    return file.write(reinterpret_cast<const char*>(&record), sizeof record).good();
+// Replaces some parts of everyday arguments by values drawn from `values`, in any part and of
+// either sign. For a scalar exponent, the first point's replacement is shared by all.
+template <class Pick>
+std::vector<Point> spiked(const Export& subject, uint64_t seed, Pick pick) {
+    const Shape& shape = subject.shape();
+    Random random(seed, shape.single);
+    std::vector<Point> arguments = subject.function->everyday(points, seed);
+    for (Point& point : arguments) {
+        for (int part = 0; part < shape.argumentParts(); ++part) {
+            if (random.bits() % 3 == 0) point[part] = random.sign() * pick(random);
+        }
+        if (shape.scalarExponent) shareExponent(shape, arguments[0], point);
+    }
+    return arguments;
 }
 
-bool check(const Export& subject, uint64_t, std::fstream& file) {
-    Record record;
-    if (!file.read(reinterpret_cast<char*>(&record), sizeof record)) return false;
+// Subnormals of every size, and the normal numbers at their edge.
+std::vector<Point> subnormals(const Export& subject, uint64_t seed) {
+    const bool single = subject.shape().single;
+    const double least = single ? FLT_TRUE_MIN : DBL_TRUE_MIN;
+    const double leastNormal = single ? FLT_MIN : DBL_MIN;
+    const Draw subnormal = anyBetween(least, leastNormal);
+    return spiked(subject, seed, [&](Random& random) {
+        switch (random.bits() % 4) {
+            case 0:
+                return leastNormal;
+            case 1:
+                return least;
+            default:
+                return subnormal(random);
+        }
+    });
+}
 
-    // The x87 precision that Windows programs usually run at.
-    const Evaluation evaluation = evaluate(subject.callable, record.points, {.x87Control = 0x027F});
-    for (size_t i = 0; i < record.points.size(); ++i) {
-        if (same(evaluation.results[i], record.results[i])) continue;
-        std::printf("%s, recorded as %s\n",
-                    describe(subject, record.points[i], evaluation.results[i]).c_str(),
-                    describe(record.results[i].data(), subject.shape().resultParts()).c_str());
-        return false;
+// Quiet and signalling NaNs whose payloads tell them apart.
+std::vector<Point> nans(const Export& subject, uint64_t seed) {
+    const bool single = subject.shape().single;
+    return spiked(subject, seed, [&](Random& random) {
+        const uint64_t payload = 1 + random.bits() % 7;
+        const bool quiet = random.bits() % 4 != 0;
+        return single ? bits32(0x7F800000 | (quiet ? 0x400000 : 0) | uint32_t(payload))
+                      : bits64(0x7FF0000000000000 | (quiet ? 0x8000000000000 : 0) | payload);
+    });
+}
+
+// Every special case of the catalogue, then one special element in a block of everyday ones.
+std::vector<Point> specials(const Export& subject, uint64_t seed) {
+    std::vector<Point> arguments = subject.function->everyday(points, seed);
+    const std::vector<SpecialCase> cases = specialCasesOf(subject);
+    for (size_t i = 0; i < cases.size() && i < points / 2; ++i) arguments[i] = cases[i].arguments;
+    for (size_t i = points / 2, k = 0; i < points && !cases.empty(); i += 9, ++k) {
+        arguments[i] = cases[k % cases.size()].arguments;
     }
-    return evaluation.status == record.status;
+    if (subject.shape().scalarExponent) {
+        for (Point& point : arguments) shareExponent(subject.shape(), arguments[0], point);
+    }
+    return arguments;
+}
+
+std::vector<std::vector<Point>> argumentsOf(const Export& subject) {
+    std::vector<std::vector<Point>> batches;
+    for (uint64_t seed = 0; seed < 4; ++seed) {
+        batches.push_back(mixedArguments(subject, points, seed));
+        batches.push_back(subnormals(subject, seed));
+        batches.push_back(nans(subject, seed));
+    }
+    // A scalar exponent is shared by a whole call: give each special case its own call.
+    const size_t specialCalls = subject.shape().scalarExponent ? specialCasesOf(subject).size() : 1;
+    for (uint64_t seed = 0; seed < std::max<size_t>(specialCalls, 2); ++seed) {
+        std::vector<Point> batch = specials(subject, seed);
+        if (subject.shape().scalarExponent && seed < specialCalls) {
+            batch[0] = specialCasesOf(subject)[seed].arguments;
+            for (Point& point : batch) shareExponent(subject.shape(), batch[0], point);
+        }
+        batches.push_back(batch);
+    }
+    for (uint64_t index = 0; index <= subject.function->samplers.size(); ++index) {
+        batches.push_back(subject.function->batch(index));
+    }
+    return batches;
+}
+
+Record recordOf(const Export& subject, const std::vector<Point>& arguments, uint16_t x87Control) {
+    Record record{};
+    std::copy(arguments.begin(), arguments.end(), record.arguments.begin());
+    for (size_t s = 0; s < settingCount; ++s) {
+        const Environment environment{settings[s].mxcsr, x87Control};
+        const Evaluation evaluation = evaluate(subject.callable, arguments, environment);
+        std::copy(evaluation.results.begin(), evaluation.results.end(), record.results[s].begin());
+        record.statuses[s] = evaluation.status;
+    }
+    return record;
+}
+
+bool sameBits(const Result& a, const Result& b) {
+    return qzm::test::sameBits(a[0], b[0]) && qzm::test::sameBits(a[1], b[1]);
+}
+
+// Names the first element that differs under each setting.
+bool compare(const Export& subject, const Record& recorded, const Record& actual) {
+    bool good = true;
+    for (size_t s = 0; s < settingCount; ++s) {
+        for (size_t i = 0; i < points; ++i) {
+            if (sameBits(actual.results[s][i], recorded.results[s][i])) continue;
+            std::printf(
+                "MXCSR 0x%04X, element %zu: %s, recorded as %s\n", settings[s].mxcsr, i,
+                describe(subject, actual.arguments[i], actual.results[s][i]).c_str(),
+                describe(recorded.results[s][i].data(), subject.shape().resultParts()).c_str());
+            good = false;
+            break;
+        }
+        if (actual.statuses[s] != recorded.statuses[s]) {
+            std::printf("MXCSR 0x%04X: %s returns %lld, recorded as %lld\n", settings[s].mxcsr,
+                        subject.name.c_str(), static_cast<long long>(actual.statuses[s]),
+                        static_cast<long long>(recorded.statuses[s]));
+            good = false;
+        }
+    }
+    return good;
+}
+
+bool write(const Export& subject, std::fstream& file) {
+    for (const std::vector<Point>& arguments : argumentsOf(subject)) {
+        const Record record = recordOf(subject, arguments, Environment{}.x87Control);
+        if (!file.write(reinterpret_cast<const char*>(&record), sizeof record)) return false;
+    }
+    return true;
+}
+
+bool check(const Export& subject, std::fstream& file) {
+    bool good = true;
+    for (size_t batch = argumentsOf(subject).size(); batch > 0; --batch) {
+        Record recorded;
+        if (!file.read(reinterpret_cast<char*>(&recorded), sizeof recorded)) return false;
+        const std::vector<Point> arguments(recorded.arguments.begin(), recorded.arguments.end());
+        // The x87 precision that Windows programs usually run at.
+        good &= compare(subject, recorded, recordOf(subject, arguments, 0x027F));
+    }
+    return good;
 }
 
 }  // namespace
@@ -60,10 +185,7 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     for (const Export* subject : allExports()) {
-        bool good = true;
-        for (uint64_t batch = 0; batch < batchesPerExport; ++batch) {
-            good &= (writing ? write : check)(*subject, batch, file);
-        }
+        const bool good = writing ? write(*subject, file) : check(*subject, file);
         if (!good) std::printf("%s: %s failed\n", subject->name.c_str(), mode.c_str());
         failures += !good;
     }
