@@ -35,8 +35,8 @@ struct Tan32fA11 : Tan32f {
     static Float4 lanes(Float4 x) {
         const auto n = nearestQuarterTurn(abs(x));
         const Float4 r = subtractQuarterTurns<piThreeParts32f>(abs(x), n.value);
-        return tangentByQuadrant(
-            x, n.bits, oddAndEven(r, std::array{1.0f, cubicTerm32}, denominator32));
+        return tangentByQuadrant(x, n.bits,
+                                 oddAndEven(r, std::array{1.0f, cubicTerm32}, denominator32));
     }
 };
 
@@ -44,8 +44,8 @@ struct Tan32fA21 : Tan32f {
     static Float4 lanes(Float4 x) {
         const auto n = nearestQuarterTurn(abs(x));
         const Float4 r = subtractQuarterTurns<piFourParts32f>(abs(x), n.value), square = r * r;
-        return tangentByQuadrant(
-            x, n.bits, {r + (cubicTerm32 * square) * r, horner(square, denominator32)});
+        return tangentByQuadrant(x, n.bits,
+                                 {r + (cubicTerm32 * square) * r, horner(square, denominator32)});
     }
 };
 
@@ -56,8 +56,7 @@ struct Tan32fA24 : Tan32f {
         const Double4 wide = toDouble(x);
         const Double4 r = subtractQuarterTurns<piTwoParts64f>(abs(wide), n.value), square = r * r;
         return toFloat(tangentByQuadrant(
-            wide, n.bits,
-            {(cubicTerm64 * r) * square + r, horner(square, denominator64)}));
+            wide, n.bits, {(cubicTerm64 * r) * square + r, horner(square, denominator64)}));
     }
 };
 
