@@ -72,14 +72,14 @@ const Function hypot32f{"power",
                         legSamplers(),
                         {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
                          {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
-                         {EXPORT(Hypot_32f_A24), pointersFirst | ByBlock, 0.65}}};
+                         {EXPORT(Hypot_32f_A24), pointersFirst | ByBlockWhenDirected, 0.65}}};
 
 const Function hypot64f{"power",
                         modestLegs,
                         legSamplers(),
                         {{EXPORT(Hypot_64f_A26), lengthFirst, twoToThe(-32.8)},
                          {EXPORT(Hypot_64f_A50), lengthFirst, 2.85},
-                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlock, 1.0}}};
+                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlockWhenDirected, 1.0}}};
 
 const SpecialCases rootCases{
     {"Sqrt_??f_* Pow3o2_*", {0.0}, {0.0}},

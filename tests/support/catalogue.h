@@ -98,6 +98,7 @@ enum Trait : unsigned {
     ByBlock = 1 << 8,         // a result may depend on the element's neighbours
     StatusByBlock = 1 << 9,   // within a block, the last warning need not be the one returned
     ByModulus = 1 << 10,      // errors count against the result's modulus, not part by part
+    ByBlockWhenDirected = 1 << 11,  // as ByBlock, but only under a directed rounding mode
 };
 
 // The floating-point state that a caller may have.
