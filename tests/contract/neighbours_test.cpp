@@ -34,9 +34,9 @@ std::vector<Point> awkwardArguments(const Export& subject, const Point& everyday
     const double least = single ? FLT_TRUE_MIN : DBL_TRUE_MIN;
     const double normal = single ? FLT_MIN : DBL_MIN;
     const double largest = single ? FLT_MAX : DBL_MAX;
-    const double oddities[] = {0,      -0.0,    1,          -1,       inf,      -inf,
-                               qnan,   -qnan,   signallingNaN, least, -least,  normal,
-                               3 * least, largest, -largest};
+    const double oddities[] = {0,       -0.0,          1,     -1,     inf,    -inf,      qnan,
+                               -qnan,   signallingNaN, least, -least, normal, 3 * least, largest,
+                               -largest};
 
     std::set<Point, BitsOrder> found;
     const int parts = shape.scalarExponent ? shape.sourceParts : shape.argumentParts();
@@ -140,7 +140,8 @@ protected:
         std::vector<Point> ordinary = function.everyday(everydayCount, seed);
         const std::vector<Point> awkward = awkwardArguments(subject, ordinary[0], random);
         for (size_t k = 1; k < function.samplers.size(); ++k) {
-            const size_t count = std::max<size_t>(64, everydayCount / (function.samplers.size() - 1));
+            const size_t count =
+                std::max<size_t>(64, everydayCount / (function.samplers.size() - 1));
             for (size_t n = 0; n < count; ++n) ordinary.push_back(function.samplers[k](random));
         }
         // Then the awkward arguments and as many others, twice in different orders.
