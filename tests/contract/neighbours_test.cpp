@@ -90,7 +90,7 @@ std::vector<Point> exponentsOf(const Export& subject, Random& random) {
 struct Difference {
     Point argument, neighbour;
     Result inBlock, alone;
-    bool amongCopies = false;  // copies of the argument alone make the difference
+    enum { Neighbour, Copies, NoOne } cause = Neighbour;  // what makes the difference by itself
 };
 
 // Each point called as an array of one element.
@@ -114,20 +114,25 @@ std::vector<Result> aloneResults(const Callable& callable, std::span<const Point
 
 class NeighboursOf : public ExportTest {
 protected:
-    // Which neighbour of points[index] changes its result: each candidate in turn joins copies of
-    // the element, at the same distance and with the element at the same place in its block.
+    // What changes the result of points[index]: copies of the element alone, or one neighbour in
+    // turn among them, at its distance and with the element at the same place in its block.
     Difference culprit(std::span<const Point> points, size_t index, const Result& inBlock,
                        const Result& alone, Environment setting) const {
         constexpr size_t reach = 32;
-        for (size_t j = index >= reach ? index - reach : 0; j < points.size() && j <= index + reach;
-             ++j) {
+        const auto withCopies = [&](size_t j) {
             std::vector<Point> copies(3 * reach, points[index]);
             const size_t at = reach + index % reach;
-            if (j != index) copies[at + j - index] = points[j];
-            const Result result = evaluate(subject.callable, copies, setting).results[at];
-            if (!same(result, alone)) return {points[index], points[j], result, alone, j == index};
+            copies[at + j - index] = points[j];
+            return !same(evaluate(subject.callable, copies, setting).results[at], alone);
+        };
+        if (withCopies(index)) {
+            return {points[index], points[index], inBlock, alone, Difference::Copies};
         }
-        return {points[index], points[index ^ 1], inBlock, alone};
+        const size_t from = index >= reach ? index - reach : 0;
+        for (size_t j = from; j < points.size() && j <= index + reach; ++j) {
+            if (j != index && withCopies(j)) return {points[index], points[j], inBlock, alone};
+        }
+        return {points[index], points[index], inBlock, alone, Difference::NoOne};
     }
 
     // The first difference under each setting. A scalar exponent is that of `exponent`. A deep
@@ -248,10 +253,12 @@ TEST_P(NeighboursOf, ElementsDependOnTheirNeighboursOnlyWhereMarked) {
         found << "\n  MXCSR 0x" << std::hex << settings[s].mxcsr << std::dec << ": ("
               << describe(d.argument.data(), parts) << ") gives "
               << describe(d.inBlock.data(), resultParts);
-        if (d.amongCopies) {
-            found << " among copies of itself";
-        } else {
+        if (d.cause == Difference::Neighbour) {
             found << " beside (" << describe(d.neighbour.data(), parts) << ")";
+        } else {
+            found << (d.cause == Difference::Copies
+                          ? " among copies of itself"
+                          : " in its array, though beside no one element");
         }
         found << ", and " << describe(d.alone.data(), resultParts) << " alone";
     }
