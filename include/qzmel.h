@@ -431,7 +431,8 @@ QZMEL_API StatusCode qzmsTanh_64f_A26(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsTanh_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsTanh_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse hyperbolic sine. No warnings. */
+/* The inverse hyperbolic sine. No warnings. At 32f A11, on some processors, the result for
+ * 2^64 - 2^40 or its negative may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsAsinh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_32f_A24(const float* src, float* dst, int32_t len);

@@ -66,7 +66,8 @@ bool mentionsNeighbours(const std::string& text) {
 }
 
 bool isMarked(const Export& subject) {
-    return subject.has(ByBlock) || subject.has(ByBlockWhenDirected);
+    return subject.has(ByBlock) || subject.has(ByBlockWhenDirected) ||
+           subject.has(ByBlockOnSomeProcessors);
 }
 
 TEST(Header, SaysWhichResultsMayDependOnTheNeighbours) {

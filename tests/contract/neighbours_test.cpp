@@ -4,7 +4,8 @@
 // each other, under each floating-point setting a caller may choose, and each element is held to
 // its result when called alone. The marks say where that can differ, and each mark must be earned:
 // ByBlock by a difference at the default setting, ByBlockWhenDirected by one under a directed
-// rounding mode and none while rounding to nearest.
+// rounding mode and none while rounding to nearest. ByBlockOnSomeProcessors is earned only where
+// the processor's estimates make the difference, so it admits one and asks for none.
 
 #include <cfloat>
 #include <optional>
@@ -225,7 +226,9 @@ protected:
 bool isNearest(const Environment& setting) { return !setting.isDirected(); }
 
 TEST_P(NeighboursOf, ElementsDependOnTheirNeighboursOnlyWhereMarked) {
-    ASSERT_FALSE(subject.has(ByBlock) && subject.has(ByBlockWhenDirected));
+    ASSERT_LE(subject.has(ByBlock) + subject.has(ByBlockWhenDirected) +
+                  subject.has(ByBlockOnSomeProcessors),
+              1);
     std::optional<Difference> first[std::size(settings)];
     const auto searchAll = [&](bool deep) {
         const size_t count = deep ? 32768 : 1024;
@@ -271,7 +274,7 @@ TEST_P(NeighboursOf, ElementsDependOnTheirNeighboursOnlyWhereMarked) {
         EXPECT_TRUE(whileDirected && !whileNearest)
             << "marked as depending on its neighbours only under a directed rounding mode:"
             << found.str();
-    } else {
+    } else if (!subject.has(ByBlockOnSomeProcessors)) {
         EXPECT_FALSE(whileNearest || whileDirected)
             << "results depend on the neighbours:" << found.str();
     }

@@ -21,7 +21,7 @@ const Function asinh32f{
     uniform(-20, 20),
     {anyFinite(), uniform(-4, 4), eitherSign(anyBetween(0x1p-29, 4)),
      eitherSign(anyBetween(4, 3e38)), eitherSign(around({0x1p-27, 1, 1.2, 4, 1e19, 0x1p64}))},
-    {{EXPORT(Asinh_32f_A11), traits, twoToThe(-11.45)},
+    {{EXPORT(Asinh_32f_A11), traits | ByBlockOnSomeProcessors, twoToThe(-11.45)},
      {EXPORT(Asinh_32f_A21), traits, 3.6},
      {EXPORT(Asinh_32f_A24), traits, 0.98}}};
 

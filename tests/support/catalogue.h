@@ -99,6 +99,8 @@ enum Trait : unsigned {
     StatusByBlock = 1 << 9,         // within a block, the last warning need not be the one returned
     ByModulus = 1 << 10,            // errors count against the result's modulus, not part by part
     ByBlockWhenDirected = 1 << 11,  // as ByBlock, but only under a directed rounding mode
+    // As ByBlock, but only where the processor's estimates tell the two paths of a block apart.
+    ByBlockOnSomeProcessors = 1 << 12,
 };
 
 // The floating-point state that a caller may have.
