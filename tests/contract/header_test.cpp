@@ -15,6 +15,8 @@
 namespace qzm::test {
 namespace {
 
+#ifdef QZMEL_HEADER_PATH
+
 struct Section {
     std::string opening;
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // comment, names
@@ -71,9 +73,6 @@ bool isMarked(const Export& subject) {
 }
 
 TEST(Header, SaysWhichResultsMayDependOnTheNeighbours) {
-#ifndef QZMEL_HEADER_PATH
-    GTEST_SKIP() << "the header is checked in the native build, which reads the source tree";
-#else
     std::ifstream file(QZMEL_HEADER_PATH);
     ASSERT_TRUE(file) << QZMEL_HEADER_PATH;
     std::ostringstream text;
@@ -115,8 +114,15 @@ TEST(Header, SaysWhichResultsMayDependOnTheNeighbours) {
             EXPECT_TRUE(anyMarked(all)) << section.opening;
         }
     }
-#endif
 }
+
+#else
+
+TEST(Header, SaysWhichResultsMayDependOnTheNeighbours) {
+    GTEST_SKIP() << "the header is checked in the native build, which reads the source tree";
+}
+
+#endif
 
 }  // namespace
 }  // namespace qzm::test
