@@ -314,8 +314,8 @@ QZMEL_API StatusCode qzmsPowx_64f_A53(const double* src, double exponent, double
  * ---------------------------------------------------------------------------------------------- */
 
 /* Angles are in radians and may be of any size. An element's last bits may depend on its
- * neighbours, for instance on whether one of them is large, in every function here but Sin, Cos and
- * CIS at 64f A26. At A11 and A26 a sine or cosine may slightly exceed 1. */
+ * neighbours, for instance on whether one of them is large, in every function here but Sin and Cos
+ * at 64f A26 and CIS at 64fc A26. At A11 and A26 a sine or cosine may slightly exceed 1. */
 
 /* The sine. WarnDomain for an infinity. */
 QZMEL_API StatusCode qzmsSin_32f_A11(const float* src, float* dst, int32_t len);
