@@ -584,8 +584,8 @@ QZMEL_API StatusCode qzmsMulByConj_64fc_A53(const Complex64f* src1, const Comple
                                             Complex64f* dst, int32_t len);
 
 /* src1 / src2. The two higher levels are accurate in each part and follow C99 Annex G for
- * infinities and zero divisors; on 64fc the error nears 3 ulp where the divisor's larger part is
- * between 2^508 and 2^511, and the last bit may depend on the neighbouring element. They give
+ * infinities and zero divisors. On 64fc their error nears 3 ulp where the divisor's larger part is
+ * between 2^508 and 2^511, and their last bit may depend on the neighbouring element. They give
  * WarnOverflow for an infinite part in the result when all four argument parts are finite and, on
  * 64fc, nonzero. A zero divisor gives no warning.
  *
