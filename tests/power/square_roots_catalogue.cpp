@@ -73,19 +73,20 @@ const Exception tinySum32fA24{"a^2 + b^2 below 2^-120",
                               [](const Point& p) { return p[0] * p[0] + p[1] * p[1] < 0x1p-120; },
                               0.7};
 
-const Function hypot32f{"power",
-                        modestLegs,
-                        legSamplers(),
-                        {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
-                         {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
-                         {EXPORT(Hypot_32f_A24), pointersFirst | ByBlock, 0.65, {tinySum32fA24}}}};
+const Function hypot32f{
+    "power",
+    modestLegs,
+    legSamplers(),
+    {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
+     {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
+     {EXPORT(Hypot_32f_A24), pointersFirst | ByBlockWhenDirected, 0.65, {tinySum32fA24}}}};
 
 const Function hypot64f{"power",
                         modestLegs,
                         legSamplers(),
                         {{EXPORT(Hypot_64f_A26), lengthFirst, twoToThe(-32.8)},
                          {EXPORT(Hypot_64f_A50), lengthFirst, 2.85},
-                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlock, 1.0}}};
+                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlockWhenDirected, 1.0}}};
 
 const SpecialCases rootCases{
     {"Sqrt_??f_* Pow3o2_*", {0.0}, {0.0}},
