@@ -13,8 +13,8 @@ def evaluate(coefficients, x):
 
 
 def horner_noise(c, x, bits):
-    """A bound on the roundings of Horner's scheme at x in numbers of `bits` bits, in units of its
-    value. c and x are floats or doubles, which Python's floats hold exactly."""
+    """A bound on what the roundings of Horner's scheme add to its value at x, for numbers of `bits`
+    bits. c and x are floats or doubles, which Python's floats hold exactly."""
     s, noise = c[-1], 0.0
     for coefficient in reversed(c[:-1]):
         m = s * x

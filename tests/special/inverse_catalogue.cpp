@@ -103,7 +103,7 @@ const Function cdfNormInv64f{
      around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1}),
      around({0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6})},
     {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.9, {resultBelowTwo}},
+     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.02, {resultBelowTwo}},
      {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};
 
 constexpr const char* allInverses = "ErfInv_* ErfcInv_* CdfNormInv_*";

@@ -57,7 +57,8 @@ def slice_tables(level, element, per_octave, degree, head_bits=None, limits=None
         rule += f""" A row is {{c0 head, c1 head, c0 low, c1 low, c2, ...}}, with heads of
             {head_bits[0]} and {head_bits[1]} bits."""
     tables = []
-    for name, factor, text in (("erfInvRows", 1, rule), ("cdfNormInvRows", sqrt(2), "The same times sqrt 2.")):
+    for name, factor, text in (("erfInvRows", 1, rule),
+                               ("cdfNormInvRows", sqrt(2), "The same times sqrt 2.")):
         entries = list(rows(fits, factor, to_element, head_bits))
         if limits and name in limits:
             kernels, limit = limits[name]
@@ -69,6 +70,7 @@ def slice_tables(level, element, per_octave, degree, head_bits=None, limits=None
 
 
 def refitted_rows(entries, fits, factor, per_octave, element, kernels, limit):
+    """The rows, those whose bound passes the limit fitted again."""
     bits = PRECISION[element]
     for row, entry in enumerate(entries):
         if row == 0:
@@ -173,34 +175,32 @@ def tail_fit(j):
     return chebyshev_fit(target, 0, mpf(1) / 128, 12)
 
 
+write_header(
+    "special/inverse32f_tables.h",
+    slice_tables("A11", "float", 16, 1),
+    slice_tables("A21", "float", 8, 3, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 3)}),
+    slice_tables("A24", "float", 8, 5, head_bits=(24, 12)),
+)
+write_header(
+    "special/inverse64f_tables.h",
+    slice_tables("A26", "double", 16, 3),
+    slice_tables("A50", "double", 4, 11, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 2),
+                                                 "cdfNormInvRows": ((FROM_ENDS,), 2)}),
+    slice_tables("A53", "double", 4, 14, head_bits=(26, 26)),
+)
 
-if __name__ == "__main__":
-    write_header(
-        "special/inverse32f_tables.h",
-        slice_tables("A11", "float", 16, 1),
-        slice_tables("A21", "float", 8, 3, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 3)}),
-        slice_tables("A24", "float", 8, 5, head_bits=(24, 12)),
-    )
-    write_header(
-        "special/inverse64f_tables.h",
-        slice_tables("A26", "double", 16, 3),
-        slice_tables("A50", "double", 4, 11, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 2),
-                                                     "cdfNormInvRows": ((FROM_ENDS,), 2)}),
-        slice_tables("A53", "double", 4, 14, head_bits=(26, 26)),
-    )
-
-    TAIL_FITS = [tail_fit(j) for j in range(4, 32)]
-    write_header(
-        "special/inverse_tail_tables.h",
-        table("tailLogTable", "double",
-              """Row i: {r, head, tail}. r is the multiple of 2^-11 nearest 1 / (1 + (i + 1/2) / 256),
-              and -ln r = head + tail with the head truncated to 21 bits.""",
-              map(log_row, midpoints(256))),
-        table("erfcInvTailRows", "double",
-              """Row j - 4: the Chebyshev interpolant of degree 12 for -t * erfcinv(exp(-1 / t^2)), in
-              t - j/128 from 0 to 1/128. A row is {c0 head, c1 head, c0 low, c1 low, c2, ...}, with heads
-              of 16 and 17 bits.""",
-              rows(TAIL_FITS, 1, to_double, head_bits=(16, 17))),
-        table("cdfNormInvTailRows", "double", "The same times -sqrt 2.",
-              rows(TAIL_FITS, -sqrt(2), to_double, head_bits=(16, 17))),
-    )
+TAIL_FITS = [tail_fit(j) for j in range(4, 32)]
+write_header(
+    "special/inverse_tail_tables.h",
+    table("tailLogTable", "double",
+          """Row i: {r, head, tail}. r is the multiple of 2^-11 nearest 1 / (1 + (i + 1/2) / 256),
+          and -ln r = head + tail with the head truncated to 21 bits.""",
+          map(log_row, midpoints(256))),
+    table("erfcInvTailRows", "double",
+          """Row j - 4: the Chebyshev interpolant of degree 12 for -t * erfcinv(exp(-1 / t^2)), in
+          t - j/128 from 0 to 1/128. A row is {c0 head, c1 head, c0 low, c1 low, c2, ...}, with heads
+          of 16 and 17 bits.""",
+          rows(TAIL_FITS, 1, to_double, head_bits=(16, 17))),
+    table("cdfNormInvTailRows", "double", "The same times -sqrt 2.",
+          rows(TAIL_FITS, -sqrt(2), to_double, head_bits=(16, 17))),
+)

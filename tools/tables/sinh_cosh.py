@@ -36,11 +36,12 @@ def sinh_points(j, count=384):
     node, radius = j * ln2 / 16, ln2 / 32 * (1 + mpf(2) ** -20)
     # The node that n stands for when j serves again beyond the table, where r is least exact.
     n = j if j < 240 else j + 16 * ((LARGEST_NODE - j) // 16)
-    reduction = (ulp(n * LN2_TAIL, 24) / 2 + float(abs(n * (LN2_HEAD + LN2_TAIL - ln2 / 16))))
+    reduction = ulp(n * LN2_TAIL, 24) / 2 + float(abs(n * (LN2_HEAD + LN2_TAIL - ln2 / 16)))
     points = []
     for i in range(count + 1):
         r = float(-radius + 2 * radius * i / count)
-        value, unit = sinh(node + r), ulp(sinh(node + r), 24)
+        value = sinh(node + r)
+        unit = ulp(value, 24)
         slope = cosh(node + r) - (1 if j < 32 else 0)
         if j < 32:
             basis, target = [1, r, r * r, r**3], value - node - r
@@ -66,14 +67,14 @@ def sinh_cubic(j):
     else:
         a -= 2 * to_float(c)
     row = [to_float(value) for value in (a, b, c, d)]
-    points = sinh_points(j)
-    if sinh_bound([float(x) for x in row], points) <= SINH_LIMIT:
+    stored, points = [float(x) for x in row], sinh_points(j)
+    if sinh_bound(stored, points) <= SINH_LIMIT:
         return row
     # Fitted again in units of the result, leaving the roundings their room, and rounded with a
     # search over the last places. From node 32 on, a carries the rounding error of 2 c.
     basis, targets = [p[1] for p in points], [p[2] for p in points]
     units = [p[3] for p in points]
-    margins = [p[4] + horner_noise([float(x) for x in row], p[0], 24) / p[3] for p in points]
+    margins = [p[4] + horner_noise(stored, p[0], 24) / p[3] for p in points]
     fit = minimax_with_margins(basis, targets, units, margins)
 
     def follow(row, k, old):
@@ -83,7 +84,7 @@ def sinh_cubic(j):
 
     better = rounded_fit(basis, targets, units, margins, fit, "float", first=2 if j >= 32 else 0,
                          follow=follow)
-    return better if sinh_bound(better, points) < sinh_bound([float(x) for x in row], points) else row
+    return better if sinh_bound(better, points) < sinh_bound(stored, points) else row
 
 
 def opposite_powers(j):
@@ -92,26 +93,25 @@ def opposite_powers(j):
     return [to_float(value - head) for value, head in zip(powers, heads)] + heads
 
 
-if __name__ == "__main__":
-    write_header(
-        "hyperbolic/sinh_cosh_tables.h",
-        table("sinhNodeTable32f", "float",
-              """Row j: the cubic a + b r + c r^2 + d r^3 for |r| <= ln 2 / 32 around t = j ln 2 / 16.
-              Below row 32 it approximates sinh(t + r) - (t + r), from there on sinh(t + r) - 2 c.
+write_header(
+    "hyperbolic/sinh_cosh_tables.h",
+    table("sinhNodeTable32f", "float",
+          """Row j: the cubic a + b r + c r^2 + d r^3 for |r| <= ln 2 / 32 around t = j ln 2 / 16.
+          Below row 32 it approximates sinh(t + r) - (t + r), from there on sinh(t + r) - 2 c.
           Rows whose float evaluation can err by more than 0.6 ulp are fitted again to its
           roundings.""",
-              map(sinh_cubic, range(256))),
-        table("coshExp2PairTable32f", "float",
-              """Row j: the tails of 2^(-j/64) and 2^(j/64), then their heads. A head is truncated to 18
-              bits, a tail rounded to a float.""",
-              map(opposite_powers, range(64))),
-        table("halfExp2Table256", "double",
-              "Entry j: the double nearest 2^(j/256) / 2.",
-              (to_double(power(j, 256) / 2) for j in range(257))),
-        table("coshExp2Table128", "double",
-              "Row j: the head and the tail of 2^(j/128) / 2, then 2^(-j/128) / 2, each rounded.",
-              ([*head_and_tail(power(j, 128) / 2), to_double(power(-j, 128) / 2)] for j in range(128))),
-        table("sinhNodeTable128", "double",
-              "Row j: {sinh t, e^-t / 2} at t = j ln 2 / 128, each rounded.",
-              ([to_double(sinh(j * ln2 / 128)), to_double(power(-j, 128) / 2)] for j in range(128))),
-    )
+          map(sinh_cubic, range(256))),
+    table("coshExp2PairTable32f", "float",
+          """Row j: the tails of 2^(-j/64) and 2^(j/64), then their heads. A head is truncated to 18
+          bits, a tail rounded to a float.""",
+          map(opposite_powers, range(64))),
+    table("halfExp2Table256", "double",
+          "Entry j: the double nearest 2^(j/256) / 2.",
+          (to_double(power(j, 256) / 2) for j in range(257))),
+    table("coshExp2Table128", "double",
+          "Row j: the head and the tail of 2^(j/128) / 2, then 2^(-j/128) / 2, each rounded.",
+          ([*head_and_tail(power(j, 128) / 2), to_double(power(-j, 128) / 2)] for j in range(128))),
+    table("sinhNodeTable128", "double",
+          "Row j: {sinh t, e^-t / 2} at t = j ln 2 / 128, each rounded.",
+          ([to_double(sinh(j * ln2 / 128)), to_double(power(-j, 128) / 2)] for j in range(128))),
+)
