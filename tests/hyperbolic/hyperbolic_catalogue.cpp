@@ -27,8 +27,9 @@ const std::vector<Sampler> sinhCoshArguments64f{
                        708.4018337446123, 710.4704448615958, 710.475860073944}))};
 
 // The A24 cubics are fitted to 0.6 ulp. Below node 32 the cubic gives sinh x - x, which is rounded
-// before x is added: from node 17 on that rounding alone can cost a tenth of an ulp. The cubic of
-// node 31 is fixed, not fitted.
+// before x is added: from node 17 on that rounding alone costs a sixteenth to an eighth of an ulp,
+// and the last place of the cubic's constant as much again. The cubic of node 31 is fixed, not
+// fitted.
 const Exception belowNode31{
     "|x| from 0.7148 to 1.3213, where sinh x - x is rounded before x is added",
     [](const Point& p) { return std::abs(p[0]) > 0.7148 && std::abs(p[0]) < 1.3213; }, 0.70};
