@@ -2,12 +2,25 @@
 
 from mpmath import cos, fdot, lu_solve, matrix, mpf, pi
 
+from tablegen import PRECISION, neighbour, to_double, to_float, ulp
+
 
 def evaluate(coefficients, x):
     total = mpf(0)
     for coefficient in reversed(coefficients):
         total = total * x + coefficient
     return total
+
+
+def horner_noise(c, x, bits):
+    """A bound on what the roundings of Horner's scheme add to its value at x, for numbers of `bits`
+    bits. c and x are floats or doubles, which Python's floats hold exactly."""
+    s, noise = c[-1], 0.0
+    for coefficient in reversed(c[:-1]):
+        m = s * x
+        s = m + coefficient
+        noise = noise * abs(x) + (ulp(m, bits) + ulp(s, bits)) / 2
+    return noise
 
 
 def chebyshev_nodes(low, high, count):
@@ -68,3 +81,142 @@ def alternating_peaks(errors, count):
     while len(peaks) > count:
         peaks.pop(0 if abs(errors[peaks[0]]) < abs(errors[peaks[-1]]) else -1)
     return peaks
+
+
+def minimax_with_margins(basis, ys, scales, margins, rounds=30):
+    """Coefficients c that make max(|basis[i] . c - ys[i]| / scales[i] + margins[i]) least.
+
+    The exchange of `minimax_fit` on given points, whose rows `basis` hold the basis functions'
+    values. A margin is what the point's error may grow by beyond the fit's, such as the roundings
+    of the evaluation, so that the fit leaves the most room where they are largest.
+    """
+    size = len(basis[0]) + 1
+    support = [k * (len(ys) - 1) // (size - 1) for k in range(size)]
+    best = None
+    for _ in range(rounds):
+        system = matrix([[*basis[i], (-1) ** k * scales[i]] for k, i in enumerate(support)])
+        right = matrix([ys[i] + (-1) ** k * scales[i] * margins[i] for k, i in enumerate(support)])
+        *fit, _level = lu_solve(system, right)
+        errors = [(fdot(fit, row) - y) / s for row, y, s in zip(basis, ys, scales)]
+        worst = max(abs(e) + m for e, m in zip(errors, margins))
+        if best is None or worst < best[0]:
+            best = worst, fit
+        signed = [e + m if e >= 0 else e - m for e, m in zip(errors, margins)]
+        peaks = alternating_peaks(signed, size)
+        if len(peaks) < size or peaks == support:
+            break
+        support = peaks
+    return best[1]
+
+
+def tuned(coefficients, moves, worst, reach=24):
+    """A search over the stored coefficients that lowers worst(coefficients).
+
+    `moves(coefficients, k, steps)` gives the neighbour that moves coefficient k by `steps` units of
+    its last place, with whatever the others must do to follow. Steps of every power of two up to
+    2^reach are tried, largest first, until no single move helps.
+    """
+    current, level = list(coefficients), worst(coefficients)
+    improved = True
+    while improved:
+        improved = False
+        for size in (2**m for m in reversed(range(reach + 1))):
+            for k in range(len(current)):
+                for steps in (size, -size):
+                    candidate = moves(current, k, steps)
+                    candidate_level = worst(candidate)
+                    if candidate_level < level:
+                        current, level, improved = candidate, candidate_level, True
+    return current
+
+
+def nelder_mead(f, start, steps, rounds=400):
+    """A point where f is low, by Nelder and Mead's simplex from `start` with edges `steps`.
+
+    For small convex problems that have corners, where a search along the axes stops short.
+    """
+    simplex = [list(start)] + [[x + (s if k == n else 0) for n, (x, s) in
+                                enumerate(zip(start, steps))] for k in range(len(start))]
+    values = [f(point) for point in simplex]
+    for _ in range(rounds):
+        order = sorted(range(len(simplex)), key=values.__getitem__)
+        simplex, values = [simplex[i] for i in order], [values[i] for i in order]
+        centre = [sum(column) / (len(simplex) - 1) for column in zip(*simplex[:-1])]
+
+        def towards(factor):
+            return [c + factor * (c - x) for c, x in zip(centre, simplex[-1])]
+
+        reflected = towards(1)
+        value = f(reflected)
+        if value < values[0]:
+            expanded = towards(2)
+            expanded_value = f(expanded)
+            simplex[-1], values[-1] = ((expanded, expanded_value) if expanded_value < value
+                                       else (reflected, value))
+        elif value < values[-2]:
+            simplex[-1], values[-1] = reflected, value
+        else:
+            contracted = towards(-0.5)
+            contracted_value = f(contracted)
+            if contracted_value < values[-1]:
+                simplex[-1], values[-1] = contracted, contracted_value
+            else:
+                simplex = [simplex[0]] + [[(a + b) / 2 for a, b in zip(simplex[0], point)]
+                                          for point in simplex[1:]]
+                values = [values[0]] + [f(point) for point in simplex[1:]]
+    return simplex[min(range(len(simplex)), key=values.__getitem__)]
+
+
+def rounded_fit(basis, targets, scales, margins, fit, element, first=0, follow=None):
+    """The fit rounded to the element type so that the worst error stays low.
+
+    The error at point i is (basis[i] . c - targets[i]) / scales[i], and margins[i] is added to its
+    magnitude. The coefficient `first`, whose last place weighs most, is rounded both ways; for
+    each, the others move to suit it and are rounded, and the stored row is then searched one last
+    place at a time. follow(row, k, old), if given, mends the row after coefficient k moved from
+    `old`, as where one coefficient carries the rounding error of another.
+    """
+    bits = PRECISION[element]
+    to_element = to_float if element == "float" else to_double
+    follow = follow or (lambda row, k, old: row)
+
+    def errors(row):
+        return [float((fdot(row, b) - t) / s) for b, t, s in zip(basis, targets, scales)]
+
+    # The errors are affine in the coefficients: from one row on only the shifts need adding up.
+    start = [mpf(x) for x in fit]
+    base = errors(start)
+    weights = [[float(x) / s for x in b] for b, s in zip(basis, scales)]
+
+    def worst(row):
+        shifts = [float(x - y) for x, y in zip(row, start)]
+        return max(abs(e + sum(s * w for s, w in zip(shifts, ws))) + m
+                   for e, ws, m in zip(base, weights, margins))
+
+    def moves(row, k, steps):
+        moved = [neighbour(x, element, steps) if n == k else x for n, x in enumerate(row)]
+        return follow(moved, k, row[k])
+
+    def rounded(row):
+        row = list(row)
+        for k in sorted(range(len(row)), key=lambda k: k != first):
+            old, row[k] = row[k], float(to_element(row[k]))
+            row = follow(row, k, old)
+        return row
+
+    candidates = []
+    nearest = float(to_element(fit[first]))
+    for value in (nearest, neighbour(nearest, element, 1 if nearest < fit[first] else -1)):
+        fixed = follow([value if n == first else x for n, x in enumerate(fit)], first, fit[first])
+        free = [n for n in range(len(fit)) if n != first]
+        units = [ulp(fixed[n], bits) or ulp(1, bits) for n in free]
+
+        def shifted(d):
+            row = list(fixed)
+            for n, step, unit in zip(free, d, units):
+                row[n] = row[n] + step * unit
+            return row
+
+        best = nelder_mead(lambda d: worst(shifted(d)), [0] * len(free), [64] * len(free))
+        candidates.append(tuned(rounded(shifted(best)), moves, worst))
+    return min(candidates, key=worst)

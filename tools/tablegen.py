@@ -4,6 +4,7 @@ Values are mpmath numbers at 256 bits. A script rounds each one by the table's r
 refuses a value that the element type cannot hold exactly.
 """
 
+import math
 import struct
 import sys
 import textwrap
@@ -83,6 +84,21 @@ def grid(count):
 def midpoints(count):
     """The middles of `count` equal parts of [1, 2]."""
     return [1 + mpf(2 * j + 1) / (2 * count) for j in range(count)]
+
+
+PRECISION = {"float": 24, "double": 53}
+
+
+def ulp(x, bits):
+    """The unit in the last place of x among numbers of `bits` significant bits; 0 for 0."""
+    return math.ldexp(1.0, int(frexp(abs(mpf(x)))[1]) - bits) if x else 0.0
+
+
+def neighbour(x, element, steps):
+    """The number `steps` places from x in the element type, for x away from zero."""
+    code, integer = ("<d", "<q") if element == "double" else ("<f", "<i")
+    bits = struct.unpack(integer, struct.pack(code, x))[0] + (steps if x > 0 else -steps)
+    return struct.unpack(code, struct.pack(integer, bits))[0]
 
 
 def float_bits(x):

@@ -7,7 +7,8 @@
 namespace qzm {
 
 // Row j: the cubic a + b r + c r^2 + d r^3 for |r| <= ln 2 / 32 around t = j ln 2 / 16. Below row
-// 32 it approximates sinh(t + r) - (t + r), from there on sinh(t + r) - 2 c.
+// 32 it approximates sinh(t + r) - (t + r), from there on sinh(t + r) - 2 c. Rows whose float
+// evaluation can err by more than 0.6 ulp are fitted again to its roundings.
 alignas(16) inline constexpr Table<float, 256, 4> sinhNodeTable32f{{
     {0.0f, 0x1.00a85cp-45f, -0x1.82407cp-36f, 0x1.55565cp-3f},
     {0x1.c6bb6cp-17f, 0x1.ec10c4p-11f, 0x1.630354p-6f, 0x1.559ab4p-3f},
@@ -26,20 +27,20 @@ alignas(16) inline constexpr Table<float, 256, 4> sinhNodeTable32f{{
     {0x1.36422p-5f, 0x1.845d3ep-3f, 0x1.49ef1ap-2f, 0x1.961332p-3f},
     {0x1.7ea49cp-5f, 0x1.bfd6f6p-3f, 0x1.64a3c8p-2f, 0x1.9ffce8p-3f},
     {0x1.d1bdp-5f, 0x1p-2f, 0x1.8003d8p-2f, 0x1.aaae82p-3f},
-    {0x1.182eep-4f, 0x1.227b98p-2f, 0x1.9c1c7p-2f, 0x1.b62d24p-3f},
-    {0x1.4daf72p-4f, 0x1.476ed6p-2f, 0x1.b8fb0ep-2f, 0x1.c27e56p-3f},
-    {0x1.89cf2cp-4f, 0x1.6eeb7ap-2f, 0x1.d6ad94p-2f, 0x1.cfa8p-3f},
-    {0x1.cd0038p-4f, 0x1.99048p-2f, 0x1.f54248p-2f, 0x1.ddb078p-3f},
+    {0x1.182ee2p-4f, 0x1.227b98p-2f, 0x1.9c1932p-2f, 0x1.b63ab8p-3f},
+    {0x1.4daf72p-4f, 0x1.476ed6p-2f, 0x1.b8f8b2p-2f, 0x1.c27d66p-3f},
+    {0x1.89cf2cp-4f, 0x1.6eeb7ap-2f, 0x1.d6abp-2f, 0x1.cfb83ap-3f},
+    {0x1.cd0038p-4f, 0x1.990482p-2f, 0x1.f53f4p-2f, 0x1.dce7c2p-3f},
     {0x1.0bdc12p-3f, 0x1.c5ce2p-2f, 0x1.0a63ecp-1f, 0x1.ec9e7ap-3f},
-    {0x1.35380ep-3f, 0x1.f55dep-2f, 0x1.1aa6b8p-1f, 0x1.fc7934p-3f},
-    {0x1.62d294p-3f, 0x1.13e54ep-1f, 0x1.2b7154p-1f, 0x1.06a422p-2f},
-    {0x1.94ec2ep-3f, 0x1.2e9646p-1f, 0x1.3ccbd6p-1f, 0x1.0f89dep-2f},
-    {0x1.cbc79p-3f, 0x1.4aceaep-1f, 0x1.4ebe92p-1f, 0x1.18f216p-2f},
-    {0x1.03d4dep-2f, 0x1.689c14p-1f, 0x1.615228p-1f, 0x1.22e15p-2f},
-    {0x1.246d0cp-2f, 0x1.880ccap-1f, 0x1.748f86p-1f, 0x1.2d5c5p-2f},
-    {0x1.47d14ep-2f, 0x1.a92fecp-1f, 0x1.887fecp-1f, 0x1.38681ep-2f},
-    {0x1.6e27f6p-2f, 0x1.cc1566p-1f, 0x1.9d2cecp-1f, 0x1.440a0cp-2f},
-    {0x1.9798c2p-2f, 0x1.f0cdfcp-1f, 0x1.b2a076p-1f, 0x1.5047bp-2f},
+    {0x1.35380ep-3f, 0x1.f55dep-2f, 0x1.1aa9bap-1f, 0x1.fc5ff4p-3f},
+    {0x1.62d294p-3f, 0x1.13e54ep-1f, 0x1.2b703cp-1f, 0x1.069738p-2f},
+    {0x1.94ec2ep-3f, 0x1.2e9646p-1f, 0x1.3cc8e6p-1f, 0x1.0f927ep-2f},
+    {0x1.cbc79p-3f, 0x1.4aceaep-1f, 0x1.4ec00cp-1f, 0x1.18ec26p-2f},
+    {0x1.03d4dep-2f, 0x1.689c0ep-1f, 0x1.61515cp-1f, 0x1.239b84p-2f},
+    {0x1.246d0cp-2f, 0x1.880ccap-1f, 0x1.74930ap-1f, 0x1.2d5206p-2f},
+    {0x1.47d14ep-2f, 0x1.a92fecp-1f, 0x1.8880d6p-1f, 0x1.385258p-2f},
+    {0x1.6e27f6p-2f, 0x1.cc1564p-1f, 0x1.9d2d2ep-1f, 0x1.44236p-2f},
+    {0x1.9798c2p-2f, 0x1.f0cdfcp-1f, 0x1.b29d6p-1f, 0x1.5053ap-2f},
     {0x1.c44cecp-2f, 0x1.0bb5acp0f, 0x1.c8e156p-1f, 0x1.5cf992p-2f},
     {-0x1.33825p-14f, 0x1.1p1f, 0x1.e004cep-1f, 0x1.6aac16p-2f},
     {-0x1.43034cp-14f, 0x1.1aa7dep1f, 0x1.f80b6ap-1f, 0x1.791388p-2f},

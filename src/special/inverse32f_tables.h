@@ -788,7 +788,8 @@ alignas(16) inline constexpr Table<float, 385, 2> cdfNormInvRowsA11{{
 
 // Chebyshev interpolants of degree 3 for erfinv(1 - w) / (1 - w). Row 0 serves w = 1; the others
 // follow downward to 2^-24, 8 to an octave. The variable is the distance of w's significand from
-// the middle of its slice.
+// the middle of its slice. Rows whose rounded evaluation can err by more than 3 ulps are fitted
+// again to the evaluation's roundings.
 alignas(16) inline constexpr Table<float, 193, 4> erfInvRowsA21{{
     {0x1.c5bf8ap-1f, 0.0f, 0.0f, 0.0f},
     {0x1.c5dd4p-1f, -0x1.dbacb6p-8f, 0x1.dcf47cp-5f, -0x1.065d3p-9f},
@@ -798,7 +799,7 @@ alignas(16) inline constexpr Table<float, 193, 4> erfInvRowsA21{{
     {0x1.cf93a2p-1f, -0x1.248f2ap-4f, 0x1.352edcp-4f, -0x1.84642ap-6f},
     {0x1.d4c6f4p-1f, -0x1.76e884p-4f, 0x1.60bbc8p-4f, -0x1.1245f8p-5f},
     {0x1.db5c1ep-1f, -0x1.d6399cp-4f, 0x1.9e40a2p-4f, -0x1.846554p-5f},
-    {0x1.e39126p-1f, -0x1.23f792p-3f, 0x1.f61a3cp-4f, -0x1.17df76p-4f},
+    {0x1.e39128p-1f, -0x1.23f736p-3f, 0x1.f60e84p-4f, -0x1.18da62p-4f},
     {0x1.eafdep-1f, -0x1.57064cp-4f, 0x1.285906p-5f, -0x1.76b5b2p-7f},
     {0x1.f0a71ap-1f, -0x1.7e66e6p-4f, 0x1.4f624ep-5f, -0x1.cd7c88p-7f},
     {0x1.f6f852p-1f, -0x1.ab35b6p-4f, 0x1.7fc474p-5f, -0x1.1fc302p-6f},
@@ -806,7 +807,7 @@ alignas(16) inline constexpr Table<float, 193, 4> erfInvRowsA21{{
     {0x1.02fd0ap0f, -0x1.0d7b4ap-3f, 0x1.051edp-4f, -0x1.d5708ep-6f},
     {0x1.07781cp0f, -0x1.311a5ep-3f, 0x1.37b8d4p-4f, -0x1.350ba6p-5f},
     {0x1.0c8f9p0f, -0x1.5c061p-3f, 0x1.7b3ed6p-4f, -0x1.a1a78ap-5f},
-    {0x1.12656ap0f, -0x1.90d346p-3f, 0x1.d805fcp-4f, -0x1.236f76p-4f},
+    {0x1.12656ap0f, -0x1.90d312p-3f, 0x1.d8049p-4f, -0x1.23fd02p-4f},
     {0x1.175e44p0f, -0x1.c134bep-4f, 0x1.1abf94p-5f, -0x1.7f5874p-7f},
     {0x1.1b0594p0f, -0x1.e6ee12p-4f, 0x1.427a82p-5f, -0x1.d38fp-7f},
     {0x1.1efda6p0f, -0x1.0913d4p-3f, 0x1.7347bep-5f, -0x1.211cf4p-6f},

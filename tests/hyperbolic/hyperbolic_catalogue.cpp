@@ -14,7 +14,8 @@ const std::vector<Sampler> sinhCoshArguments32f{
     uniform(-2, 2),
     eitherSign(anyBetween(0x1p-14, 16)),
     eitherSign(around({0.02166085, 0.3465736, 1.364633, 11.06869, 16})),
-    eitherSign(around({87.33653, 88.02427, 88.70117, 89.41599}))};
+    eitherSign(around({87.33653, 88.02427, 88.70117, 89.41599})),
+    eitherSign(around({0x1.48867ap+0, 0x1.59be84p+0, 0x1.2b50a8p+0}))};
 
 const std::vector<Sampler> sinhCoshArguments64f{
     anyFinite(),
@@ -25,12 +26,23 @@ const std::vector<Sampler> sinhCoshArguments64f{
     eitherSign(around({0.034999996423721313, 0.2474665641784668, 707.7001953125, 708.4013671875,
                        708.4018337446123, 710.4704448615958, 710.475860073944}))};
 
+// The A24 cubics are fitted to 0.6 ulp. Below node 32 the cubic gives sinh x - x, which is rounded
+// before x is added: from node 17 on that rounding alone costs a sixteenth to an eighth of an ulp,
+// and the last place of the cubic's constant as much again. The cubic of node 31 is fixed, not
+// fitted.
+const Exception belowNode31{
+    "|x| from 0.7148 to 1.3213, where sinh x - x is rounded before x is added",
+    [](const Point& p) { return std::abs(p[0]) > 0.7148 && std::abs(p[0]) < 1.3213; }, 0.70};
+const Exception nearNode31{
+    "|x| from 1.3213 to 1.3647, where the cubic is fixed, not fitted",
+    [](const Point& p) { return std::abs(p[0]) > 1.3213 && std::abs(p[0]) < 1.3647; }, 0.72};
+
 const Function sinh32f{"hyperbolic",
                        uniform(-20, 20),
                        sinhCoshArguments32f,
                        {{EXPORT(Sinh_32f_A11), lengthFirst, twoToThe(-13.55)},
                         {EXPORT(Sinh_32f_A21), lengthFirst, 2.05},
-                        {EXPORT(Sinh_32f_A24), lengthFirst, 0.74}}};
+                        {EXPORT(Sinh_32f_A24), lengthFirst, 0.59, {belowNode31, nearNode31}}}};
 
 const Exception besideALargerElement{
     "|x| from 0.0054 to 0.0271, when the other element of its pair is larger",

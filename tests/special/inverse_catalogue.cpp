@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "support/catalogue.h"
@@ -27,35 +28,54 @@ Draw nearEnds(double low, double high) {
 const Function erfInv32f{"special",
                          uniform(-0.999, 0.999),
                          {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-26, 1)),
-                          eitherSign(around({0x1.20dd76p-126, 0x1p-24, 1}))},
+                          eitherSign(around({0x1.20dd76p-126, 0x1p-24, 1})),
+                          eitherSign(around({0x1.fffe3ap-2, 0x1.ca787ep-2}))},
                          {{EXPORT(ErfInv_32f_A11), erfInvTraits, twoToThe(-13.8)},
-                          {EXPORT(ErfInv_32f_A21), erfInvTraits, 3.4},
+                          {EXPORT(ErfInv_32f_A21), erfInvTraits, 2.9},
                           {EXPORT(ErfInv_32f_A24), erfInvTraits, 0.51}}};
+
+// At A50 the polynomial's value is rounded to a double before it is multiplied by the distance,
+// itself rounded where it is coarser than the argument. Where the result lies just below a power of
+// two, and those two factors well above one, each rounding can be worth most of an ulp of the
+// result, and the product adds its own.
+const Exception resultJustBelowOne{
+    "|x| from 0.6875 to 0.75, where the result lies just below 1 and the polynomial's value above",
+    [](const Point& p) { return std::abs(p[0]) >= 0.6875 && std::abs(p[0]) <= 0.75; }, 2.2};
 
 const Function erfInv64f{"special",
                          uniform(-0.999, 0.999),
                          {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
                           eitherSign(anyBetween(0, 0x1p-1020)),
-                          eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1}))},
+                          eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1})),
+                          eitherSign(around({0x1.7fffffffb1495p-1, 0x1.6c36c97b5dd15p-1}))},
                          {{EXPORT(ErfInv_64f_A26), erfInvTraits, twoToThe(-26.9)},
-                          {EXPORT(ErfInv_64f_A50), erfInvTraits, 2.5},
+                          {EXPORT(ErfInv_64f_A50), erfInvTraits, 1.95, {resultJustBelowOne}},
                           {EXPORT(ErfInv_64f_A53), erfInvTraits, 0.51}}};
 
 const Function erfcInv32f{
     "special",
     uniform(0.001, 1.999),
-    {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), around({0x1p-126, 0x1p-24, 1, 2})},
+    {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), around({0x1p-126, 0x1p-24, 1, 2}),
+     around({0x1.0000b8p-1, 0x1.04be2ap-2})},
     {{EXPORT(ErfcInv_32f_A11), fromEndsTraits, twoToThe(-13.8)},
-     {EXPORT(ErfcInv_32f_A21), fromEndsTraits, 3.4},
+     {EXPORT(ErfcInv_32f_A21), fromEndsTraits, 3.0},
      {EXPORT(ErfcInv_32f_A24), fromEndsTraits, 0.51}}};
+
+const Exception resultBelowOne{
+    "y from 0.156 to 0.5 or from 1.5 to 1.844, where the result lies just below a power of two",
+    [](const Point& p) {
+        return std::min(p[0], 2 - p[0]) >= 0.15625 && std::min(p[0], 2 - p[0]) < 0.5;
+    },
+    2.7};
 
 const Function erfcInv64f{
     "special",
     uniform(0.001, 1.999),
     {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), anyBetween(0x1p-150, 0x1p-53),
-     around({0x1p-1060, 0x1p-1022, 0x1p-53, 1, 2})},
+     around({0x1p-1060, 0x1p-1022, 0x1p-53, 1, 2}),
+     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2})},
     {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 2.9},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {resultBelowOne}},
      {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
 
 const Function cdfNormInv32f{
@@ -66,13 +86,24 @@ const Function cdfNormInv32f{
      {EXPORT(CdfNormInv_32f_A21), fromEndsTraits, 3.1},
      {EXPORT(CdfNormInv_32f_A24), fromEndsTraits, 0.51}}};
 
+// Below one quarter 2p - 1 is rounded as well.
+const Exception resultBelowTwo{
+    "p from 0.0273 to 0.0313 or from 0.156 to 0.25, or as far below 1, where the result lies just "
+    "below a power of two or 2p - 1 is rounded",
+    [](const Point& p) {
+        const double u = std::min(p[0], 1 - p[0]);
+        return (u >= 0x1.cp-6 && u < 0x1p-5) || (u >= 0.15625 && u < 0.25);
+    },
+    2.75};
+
 const Function cdfNormInv64f{
     "special",
     uniform(0.0005, 0.9995),
     {anyFinite(), nearEnds(0, 1), anyBetween(0, 1), anyBetween(0x1p-150, 0x1p-54),
-     around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1})},
+     around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1}),
+     around({0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6})},
     {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.9},
+     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.02, {resultBelowTwo}},
      {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};
 
 constexpr const char* allInverses = "ErfInv_* ErfcInv_* CdfNormInv_*";

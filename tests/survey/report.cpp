@@ -21,6 +21,8 @@ confirmed with MPFR or MPC. Sampled arguments cover the whole range and aim at e
 A subnormal result is allowed one more unit of the subnormal grid, which the figures leave out.
 Complex results are judged part by part, except where "of the modulus" is said. Kernels that start
 from the processor's reciprocal estimates can give other figures on another maker's processor.
+Some exports promise a closer figure than their level's limit; where the roundings of their
+evaluation keep them from it, the exceptions give the region, its figure and the reason.
 )";
 
 constexpr const char* exceptionsHeading = "## Exceptions to the limits";

@@ -1,10 +1,12 @@
 """Piecewise fits for the inverses of erf, erfc and the normal distribution."""
 
-from mpmath import erfc, exp, ldexp, log, mpf, pi, sqrt
+from dataclasses import dataclass
 
-from fitting import chebyshev_fit
-from tablegen import (head_and_tail, midpoints, rounded, rounded_to_places, table, to_double,
-                      to_float, truncated, write_header)
+from mpmath import erfc, exp, fdot, ldexp, log, mpf, pi, sqrt
+
+from fitting import chebyshev_fit, horner_noise, minimax_with_margins, rounded_fit
+from tablegen import (PRECISION, head_and_tail, midpoints, neighbour, rounded, rounded_to_places,
+                      table, to_double, to_float, truncated, ulp, write_header)
 
 
 def erfc_inverse(y):
@@ -43,7 +45,9 @@ def rows(fits, factor, to_element, head_bits=None):
         yield [to_element(coefficient) for coefficient in c]
 
 
-def slice_tables(level, element, per_octave, degree, head_bits=None):
+def slice_tables(level, element, per_octave, degree, head_bits=None, limits=None):
+    """With limits, {table name: (kernels, ulps)}: the rows of that table whose bound passes the
+    limit for the kernels that read it are fitted again."""
     to_element, octaves = (to_float, 24) if element == "float" else (to_double, 53)
     fits = slice_fits(octaves, per_octave, degree)
     rule = f"""Chebyshev interpolants of degree {degree} for erfinv(1 - w) / (1 - w). Row 0 serves
@@ -52,9 +56,110 @@ def slice_tables(level, element, per_octave, degree, head_bits=None):
     if head_bits:
         rule += f""" A row is {{c0 head, c1 head, c0 low, c1 low, c2, ...}}, with heads of
             {head_bits[0]} and {head_bits[1]} bits."""
-    return [*table(f"erfInvRows{level}", element, rule, rows(fits, 1, to_element, head_bits)),
-            *table(f"cdfNormInvRows{level}", element, "The same times sqrt 2.",
-                   rows(fits, sqrt(2), to_element, head_bits))]
+    tables = []
+    for name, factor, text in (("erfInvRows", 1, rule),
+                               ("cdfNormInvRows", sqrt(2), "The same times sqrt 2.")):
+        entries = list(rows(fits, factor, to_element, head_bits))
+        if limits and name in limits:
+            kernels, limit = limits[name]
+            entries = refitted_rows(entries, fits, factor, per_octave, element, kernels, limit)
+            text += f""" Rows whose rounded evaluation can err by more than {limit} ulps are fitted
+                again to the evaluation's roundings."""
+        tables += table(f"{name}{level}", element, text, entries)
+    return tables
+
+
+def refitted_rows(entries, fits, factor, per_octave, element, kernels, limit):
+    """The rows, those whose bound passes the limit fitted again."""
+    bits = PRECISION[element]
+    for row, entry in enumerate(entries):
+        if row == 0:
+            yield entry
+            continue
+        c = [float(x) for x in entry]
+        points = slice_points(row, per_octave, factor, element, kernels)
+        if bound(c, points, bits) > limit:
+            c = refitted(c, [factor * x for x in fits[row]], points, element)
+        yield [mpf(x) for x in c]
+
+
+# The interpolants leave a few rows short of what their kernels must reach, once the kernels'
+# roundings are counted. Those rows are fitted again, each point weighted by the unit in the last
+# place of its result and given the room that the roundings take there, and then rounded with a
+# search over their last places.
+
+
+@dataclass(frozen=True)
+class SliceKernel:
+    """How a kernel rounds on the way to d P(g): w = 1 - |x| is rounded where the distance d is
+    finer than w (the inverse error function), or d = t - 1 where it is coarser than u (the
+    others)."""
+
+    rounded_w: bool
+
+
+ERF_INV, FROM_ENDS = SliceKernel(rounded_w=True), SliceKernel(rounded_w=False)
+
+
+@dataclass
+class SlicePoint:
+    g: float
+    target: mpf  # the row's function, in the units of P
+    scale: float  # the change of P that moves the result one unit in its last place
+    room: float  # what the roundings outside Horner's scheme may add, in units of the result
+
+
+def slice_points(row, per_octave, factor, element, kernels, count=384):
+    radius = mpf(1) / (2 * per_octave)
+    k = row - 1
+    middle = 2 - radius * (2 * (k % per_octave) + 1)
+    bits = PRECISION[element]
+    points = []
+    for i in range(count + 1):
+        # Both ends a place inside the slice, where w or d already rounds.
+        g = float(-radius + 2 * radius * i / count)
+        if i in (0, count):
+            g = neighbour(g, element, 1 if i == 0 else -1)
+        u = ldexp(middle + g, -1 - k // per_octave)
+        distance = 1 - u
+        inverse = erfc_inverse(u)
+        value = factor * inverse / distance
+        result_ulp = ulp(distance * value, bits)
+        slope = factor * (sqrt(pi) / 2 * exp(inverse**2) * distance - inverse) / distance**2
+        room = 0.5
+        for kernel in kernels:
+            if kernel.rounded_w and ulp(u, bits) > ulp(distance, bits):
+                room = max(room, 0.5 + float(abs(slope) * distance) * ulp(u, bits) / 2 / result_ulp)
+            if not kernel.rounded_w and ulp(distance, bits) > ulp(u, bits):
+                room = max(room, 0.5 + float(value) * ulp(distance, bits) / 2 / result_ulp)
+        points.append(SlicePoint(g, value, result_ulp / float(distance), room))
+    return points
+
+
+def errors(c, points):
+    return [float((fdot(c, [mpf(p.g) ** n for n in range(len(c))]) - p.target) / p.scale)
+            for p in points]
+
+
+def bound(c, points, bits):
+    """The worst error that the row can give, in units in the last place of the result."""
+    return max(abs(e) + p.room + horner_noise(c, p.g, bits) / p.scale
+               for e, p in zip(errors(c, points), points))
+
+
+def refitted(c, interpolant, points, element):
+    """The row fitted again and rounded to suit the evaluation, or c where that does not lower
+    its bound. The fit is the better of the interpolant and a minimax fit that leaves the
+    roundings their room."""
+    bits = PRECISION[element]
+    basis = [[mpf(p.g) ** n for n in range(len(c))] for p in points]
+    targets, scales = [p.target for p in points], [p.scale for p in points]
+    margins = [p.room + horner_noise(c, p.g, bits) / p.scale for p in points]
+    minimax = minimax_with_margins(basis, targets, scales, margins)
+    fit = min((minimax, interpolant),
+              key=lambda f: max(abs(e) + m for e, m in zip(errors(f, points), margins)))
+    row = rounded_fit(basis, targets, scales, margins, fit, element)
+    return row if bound(row, points, bits) < bound(c, points, bits) else c
 
 
 def log_row(midpoint):
@@ -73,13 +178,14 @@ def tail_fit(j):
 write_header(
     "special/inverse32f_tables.h",
     slice_tables("A11", "float", 16, 1),
-    slice_tables("A21", "float", 8, 3),
+    slice_tables("A21", "float", 8, 3, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 3)}),
     slice_tables("A24", "float", 8, 5, head_bits=(24, 12)),
 )
 write_header(
     "special/inverse64f_tables.h",
     slice_tables("A26", "double", 16, 3),
-    slice_tables("A50", "double", 4, 11),
+    slice_tables("A50", "double", 4, 11, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 2),
+                                                 "cdfNormInvRows": ((FROM_ENDS,), 2)}),
     slice_tables("A53", "double", 4, 14, head_bits=(26, 26)),
 )
 
