@@ -16,20 +16,20 @@ struct OneOperation {
 
 template <class T>
 struct Add : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return sumInOrder(a, b); }
-    static T element(T a, T b) { return sumInOrder(a, b); }
+    static auto lanes(auto a, auto b) { return (InOrder(a) + b).value; }
+    static T element(T a, T b) { return (InOrder(a) + b).value; }
 };
 
 template <class T>
 struct Sub : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return differenceInOrder(a, b); }
-    static T element(T a, T b) { return differenceInOrder(a, b); }
+    static auto lanes(auto a, auto b) { return (InOrder(a) - b).value; }
+    static T element(T a, T b) { return (InOrder(a) - b).value; }
 };
 
 template <class T>
 struct Mul : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return productInOrder(a, b); }
-    static T element(T a, T b) { return productInOrder(a, b); }
+    static auto lanes(auto a, auto b) { return (InOrder(a) * b).value; }
+    static T element(T a, T b) { return (InOrder(a) * b).value; }
 };
 
 template <class T>

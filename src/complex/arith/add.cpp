@@ -26,8 +26,8 @@ Mask4 isSurelyFinite(Double4 x) {
 }
 
 // Of two NaNs, the part of src1 comes out.
-constexpr auto plus = [](auto x, auto y) { return sumInOrder(x, y); };
-constexpr auto minus = [](auto x, auto y) { return differenceInOrder(x, y); };
+constexpr auto plus = [](auto x, auto y) { return (InOrder(x) + y).value; };
+constexpr auto minus = [](auto x, auto y) { return (InOrder(x) - y).value; };
 
 // Only an infinite part in the result makes the arguments worth a look.
 template <class T, class Operation>

@@ -37,7 +37,7 @@ Complex<V> plainProduct(Complex<V> z, Complex<V> w) {
 
 template <class V>
 Complex<V> timesReal(Complex<V> z, Same<V> x) {
-    return {productInOrder(z.re, x), productInOrder(z.im, x)};
+    return {(InOrder(z.re) * x).value, (InOrder(z.im) * x).value};
 }
 
 // The parts of z = a + ib and w = c + id, for a formula that keeps its operands in order: of two
