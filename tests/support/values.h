@@ -38,6 +38,10 @@ inline const double nanD = bits64(0xFFF0000080000000);
 // A NaN as arithmetic hands it on.
 inline double quiet(double nan) { return bits64(std::bit_cast<uint64_t>(nan) | uint64_t{1} << 51); }
 
+// Whether the processor hands on the first of two NaN operands, as x86 processors do. An emulator
+// may choose the one of larger significand instead, as the x87 unit does.
+bool handsOnFirstNaN();
+
 inline bool sameBits(double a, double b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "qzmel.h"
+#include "support/values.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ const Layout layouts[]{
 };
 
 TEST(FastFloatProduct, TakesItsOrderFromTheAlignmentOfDstAndSrc2) {
+    if (!qzm::test::handsOnFirstNaN()) GTEST_SKIP() << "the processor picks NaNs by significand";
     alignas(16) unsigned char storage[3][32 * sizeof(Complex32f)];
     for (const Probe& probe : probes) {
         for (const Layout& layout : layouts) {
