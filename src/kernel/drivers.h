@@ -10,6 +10,9 @@
 //   interleaved    true to get and return `width` complex elements as they lie in memory, in one
 //                  vector of parts. Lanes are then not elements: for redoBlocks with
 //                  Tail::ByElement
+//   alignsDestination  true for mapLanes blocks that start at a 16-byte boundary of dst; the
+//                  kernel's OnAlignedSecond then serves the blocks that also read the second
+//                  source at such boundaries
 //
 // and its entry point hands the arguments to one of the drivers at the end of this file. Every
 // driver reads an element's arguments before it stores that element, so calls may be in place.
@@ -167,7 +170,6 @@ struct MapLanes {
         constexpr int block = blockSize<K, D>();
         if constexpr (requires { requires K::alignsDestination; }) {
             const ptrdiff_t start = firstBlock(len, dst);
-            if (start == len) return lanesFrom(0, len, dst, src...);
             lanesFrom(0, start, dst, src...);
             const ptrdiff_t rest =
                 withAlignedSecond(start, src...)
@@ -383,7 +385,9 @@ struct PerElement {
 
 }  // namespace detail
 
-// Every element by `lanes`.
+// Every element by `lanes`. With `alignsDestination`, the elements before the first 16-byte
+// boundary of dst come one vector at a time ahead of the blocks, and a dst that is not aligned to
+// its elements, or too short an array, gets no blocks.
 template <class K>
 inline constexpr Driver<K, detail::MapLanes<K>> mapLanes;
 
