@@ -56,9 +56,10 @@ test-windows: test-linux
 	build/linux/bin/qzmel_snapshot write build/linux/snapshot
 	wine build/windows/bin/qzmel_snapshot.exe check build/linux/snapshot
 	tools/check_binary.sh build/windows/bin/qzmel-7.1.dll
+	tools/check_binary.sh build/windows/bin/qzmcore-7.1.dll
 
 test-install: test-windows
-	@tools/need.sh pkg-config
+	@tools/need.sh pkg-config clang lld llvm
 	tools/check_install.sh
 
 # An emulated processor that ends at SSE3, and whose reciprocal estimates are not this one's.

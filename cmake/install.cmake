@@ -2,6 +2,12 @@
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
+# A release build installs its libraries without their symbol tables, as `--strip` would.
+install(CODE [[
+    if(CMAKE_INSTALL_CONFIG_NAME STREQUAL "Release")
+        set(CMAKE_INSTALL_DO_STRIP TRUE)
+    endif()
+]])
 install(TARGETS qzmel EXPORT qzmel INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES include/qzmel.h TYPE INCLUDE)
 

@@ -103,7 +103,8 @@ QZMEL_API StatusCode qzmsAbs_32f_A24(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAbs_64f_A53(const double* src, double* dst, int32_t len);
 
 /* src1 / src2, correctly rounded at A24 and A53. WarnSingularity for a zero divisor, except under a
- * NaN dividend at A11, A21 and A53, and under an infinite one at A53. */
+ * NaN dividend at A11, A21 and A53, and under an infinite one at A53. At 64f A26 and A50 the last
+ * bit may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsDiv_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsDiv_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsDiv_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -114,7 +115,8 @@ QZMEL_API StatusCode qzmsDiv_64f_A50(const double* src1, const double* src2, dou
 QZMEL_API StatusCode qzmsDiv_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* 1 / src, correctly rounded at A24 and A53. WarnSingularity for a zero. */
+/* 1 / src, correctly rounded at A24 and A53. WarnSingularity for a zero. At 64f A26 and A50 the
+ * last bit may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsInv_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInv_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInv_32f_A24(const float* src, float* dst, int32_t len);
@@ -217,7 +219,8 @@ QZMEL_API StatusCode qzmsSqrt_64f_A50(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsSqrt_64f_A53(const double* src, double* dst, int32_t len);
 
 /* 1 / sqrt(src). WarnSingularity for a zero, which gives the infinity of its sign; WarnDomain for
- * an argument below zero. Where a block of eight elements holds both, A24 reports WarnDomain. */
+ * an argument below zero. Where a block of eight elements holds both, A24 reports WarnDomain. At
+ * 32f A24 the last bit may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsInvSqrt_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvSqrt_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvSqrt_32f_A24(const float* src, float* dst, int32_t len);
@@ -234,7 +237,8 @@ QZMEL_API StatusCode qzmsPow3o2_64f_A26(const double* src, double* dst, int32_t 
 QZMEL_API StatusCode qzmsPow3o2_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow3o2_64f_A53(const double* src, double* dst, int32_t len);
 
-/* sqrt(src1^2 + src2^2), without overflow or underflow on the way. No warnings. */
+/* sqrt(src1^2 + src2^2), without overflow or underflow on the way. No warnings. Under a directed
+ * rounding mode, the last bit at 32f A24 and 64f A53 may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsHypot_32f_A11(const float* src1, const float* src2, float* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsHypot_32f_A21(const float* src1, const float* src2, float* dst,
@@ -252,7 +256,8 @@ QZMEL_API StatusCode qzmsHypot_64f_A53(const double* src1, const double* src2, d
  * Cube roots and their relatives
  * ---------------------------------------------------------------------------------------------- */
 
-/* The real cube root, negative for a negative argument. No warnings. */
+/* The real cube root, negative for a negative argument. No warnings. At 32f A21 the last bit may
+ * depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsCbrt_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsCbrt_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsCbrt_32f_A24(const float* src, float* dst, int32_t len);
@@ -268,7 +273,8 @@ QZMEL_API StatusCode qzmsInvCbrt_64f_A26(const double* src, double* dst, int32_t
 QZMEL_API StatusCode qzmsInvCbrt_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsInvCbrt_64f_A53(const double* src, double* dst, int32_t len);
 
-/* |src|^(2/3), the square of the real cube root. No warnings. */
+/* |src|^(2/3), the square of the real cube root. No warnings. At 32f A21 the last bit may depend on
+ * the neighbouring elements. */
 QZMEL_API StatusCode qzmsPow2o3_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow2o3_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow2o3_32f_A24(const float* src, float* dst, int32_t len);
@@ -282,7 +288,8 @@ QZMEL_API StatusCode qzmsPow2o3_64f_A53(const double* src, double* dst, int32_t 
 
 /* src1 raised to src2. WarnDomain for a finite negative base with a finite exponent that is not an
  * integer (which gives a NaN), and for a zero base with a negative exponent (which gives an
- * infinity). Overflow and underflow give no warning. */
+ * infinity). Overflow and underflow give no warning. At 32f A24 the last bit may depend on the
+ * neighbouring elements. */
 QZMEL_API StatusCode qzmsPow_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -294,7 +301,7 @@ QZMEL_API StatusCode qzmsPow_64f_A53(const double* src1, const double* src2, dou
                                      int32_t len);
 
 /* src raised to one exponent, with the warnings of Pow. At A11, 1^y and x^0 are only as accurate as
- * any other result. */
+ * any other result. At 32f A21 and A24 the last bit may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsPowx_32f_A11(const float* src, float exponent, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPowx_32f_A21(const float* src, float exponent, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPowx_32f_A24(const float* src, float exponent, float* dst, int32_t len);
@@ -306,8 +313,9 @@ QZMEL_API StatusCode qzmsPowx_64f_A53(const double* src, double exponent, double
  * Trigonometric functions
  * ---------------------------------------------------------------------------------------------- */
 
-/* Angles are in radians and may be of any size. An element's last bits may depend on whether a
- * neighbour is large. At A11 and A26 a sine or cosine may slightly exceed 1. */
+/* Angles are in radians and may be of any size. An element's last bits may depend on its
+ * neighbours, for instance on whether one of them is large, in every function here but Sin and Cos
+ * at 64f A26 and CIS at 64fc A26. At A11 and A26 a sine or cosine may slightly exceed 1. */
 
 /* The sine. WarnDomain for an infinity. */
 QZMEL_API StatusCode qzmsSin_32f_A11(const float* src, float* dst, int32_t len);
@@ -379,7 +387,8 @@ QZMEL_API StatusCode qzmsAtan_64f_A26(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsAtan_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtan_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The angle of the point (src2, src1), from -pi to pi, with the sign of src1. No warnings. */
+/* The angle of the point (src2, src1), from -pi to pi, with the sign of src1. No warnings. At 32f
+ * A11 the last bits may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsAtan2_32f_A11(const float* src1, const float* src2, float* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsAtan2_32f_A21(const float* src1, const float* src2, float* dst,
@@ -397,7 +406,8 @@ QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, d
  * Hyperbolic functions and their inverses
  * ---------------------------------------------------------------------------------------------- */
 
-/* The hyperbolic sine. WarnOverflow for a finite argument whose result is infinite. */
+/* The hyperbolic sine. WarnOverflow for a finite argument whose result is infinite. At 64f A53 the
+ * last bit may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsSinh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSinh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSinh_32f_A24(const float* src, float* dst, int32_t len);
@@ -421,7 +431,8 @@ QZMEL_API StatusCode qzmsTanh_64f_A26(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsTanh_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsTanh_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse hyperbolic sine. No warnings. */
+/* The inverse hyperbolic sine. No warnings. At 32f A11, on some processors, the result for
+ * 2^64 - 2^40 or its negative may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsAsinh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAsinh_32f_A24(const float* src, float* dst, int32_t len);
@@ -439,7 +450,7 @@ QZMEL_API StatusCode qzmsAcosh_64f_A53(const double* src, double* dst, int32_t l
 
 /* The inverse hyperbolic tangent. WarnSingularity for -1 and 1, which give infinities; WarnDomain
  * beyond them. Except at A53, WarnSingularity prevails over a later WarnDomain in the same block of
- * 8 floats or 4 doubles. */
+ * 8 floats or 4 doubles. At 64f A53 the last bit may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsAtanh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtanh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAtanh_32f_A24(const float* src, float* dst, int32_t len);
@@ -575,8 +586,8 @@ QZMEL_API StatusCode qzmsMulByConj_64fc_A53(const Complex64f* src1, const Comple
                                             Complex64f* dst, int32_t len);
 
 /* src1 / src2. The two higher levels are accurate in each part and follow C99 Annex G for
- * infinities and zero divisors; on 64fc the error nears 3 ulp where the divisor's larger part is
- * between 2^508 and 2^511, and the last bit may depend on the neighbouring element. They give
+ * infinities and zero divisors. On 64fc their error nears 3 ulp where the divisor's larger part is
+ * between 2^508 and 2^511, and their last bit may depend on the neighbouring element. They give
  * WarnOverflow for an infinite part in the result when all four argument parts are finite and, on
  * 64fc, nonzero. A zero divisor gives no warning.
  *
@@ -601,7 +612,8 @@ QZMEL_API StatusCode qzmsDiv_64fc_A53(const Complex64f* src1, const Complex64f* 
  * ---------------------------------------------------------------------------------------------- */
 
 /* e^src. WarnOverflow for an infinite part in the result when both parts of the argument are finite
- * and nonzero. Underflow gives no warning. */
+ * and nonzero. Underflow gives no warning. At 64fc A26 and A50 the last bit may depend on the
+ * neighbouring elements: on whether an imaginary part among them is large. */
 QZMEL_API StatusCode qzmsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);

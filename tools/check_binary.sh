@@ -1,11 +1,12 @@
 #!/bin/bash
-# Checks a built libqzmel.so or qzmel-7.1.dll: it exports the header's functions and nothing else,
-# imports nothing but what is listed here, and holds no instruction beyond SSE3.
+# Checks a built libqzmel.so, qzmel-7.1.dll or qzmcore-7.1.dll: it exports the header's functions and
+# nothing else, imports nothing but what is listed here, and holds no instruction beyond SSE3.
 set -euo pipefail
 export LC_ALL=C
 
 library=$1
-header=$(dirname "$0")/../include/qzmel.h
+source=$(dirname "$0")/..
+declared=$(sed -n 's/^QZMEL_API .* \(qzm[A-Za-z0-9_]*\)(.*/\1/p' "$source/include/qzmel.h")
 
 fail() {
     printf '%s: %s\n%s\n' "$library" "$1" "$2" >&2
@@ -17,10 +18,22 @@ case $library in
     objdump=x86_64-w64-mingw32-objdump
     headers=$($objdump -p "$library")
     exported=$(sed -n '/Ordinal\/Name Pointer/,/^$/s/^\t\[.*\] //p' <<<"$headers")
-    imported=$(sed -n -e 's/^\tDLL Name: //p' \
-        -e '/Member-Name/,/^$/s/^\t[0-9a-f]\+\t *[0-9]\+ \+\([^ ]*\).*/\1/p' <<<"$headers")
-    allowed='qzmcore-7\.1\.dll|qzmGetEnabledCpuFeatures|msvcrt\.dll|memcpy|memset'
-    grep -qx qzmGetEnabledCpuFeatures <<<"$imported" || fail "does not query the core library" ""
+    # Each imported DLL, and each function as "DLL function".
+    imported=$(awk '/^\tDLL Name: / { dll = tolower($3); print dll }
+        dll != "" && /^\t[0-9a-f]+\t/ { print dll, $3 }
+        /^$/ { dll = "" }' <<<"$headers")
+    ;;&
+*qzmcore-*.dll)
+    declared=$(sed -n 's/^extern "C" QZMCORE_API .* \(qzm[A-Za-z0-9_]*\)(.*/\1/p' \
+        "$source/platform/qzmcore.h")
+    # Windows' own libraries at most; above all, no C run-time DLL.
+    allowed='(kernel32|ntdll)\.dll( .*)?'
+    ;;
+*.dll)
+    # Not even memcpy: what the DLL imports, a program that ships it must ship too.
+    allowed='qzmcore-7\.1\.dll( qzmGetEnabledCpuFeatures)?'
+    grep -qx 'qzmcore-7\.1\.dll qzmGetEnabledCpuFeatures' <<<"$imported" ||
+        fail "does not query the core library" ""
     ;;
 *)
     objdump=objdump
@@ -34,7 +47,6 @@ case $library in
     ;;
 esac
 
-declared=$(sed -n 's/^QZMEL_API .* \(qzm[A-Za-z0-9_]*\)(.*/\1/p' "$header")
 difference=$(diff <(sort <<<"$declared") <(sort <<<"$exported")) ||
     fail "exports (>) differ from the header (<)" "$difference"
 

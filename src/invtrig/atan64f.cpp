@@ -44,7 +44,10 @@ struct Atan64fA50 {
     static Double2 lanes(Double2 x) {
         const Double2 a = abs(x), sign = keepIf(x == x, signOf(x));
         const Mask2 inverted = a > 1.0;
-        const Double2 t = flipSign(select(inverted, -(1.0 / a), a), sign);
+        // -1/a turns the sign of the reciprocal as rounded in the caller's mode: the negation is
+        // folded into the sign, which no compiler may carry into the division.
+        const Double2 negated = keepIf(inverted, Double2(-0.0));
+        const Double2 t = flipSign(select(inverted, 1.0 / a, a), flipSign(sign, negated));
         return atanByFourChains(t) + withSign(keepIf(inverted, Double2(pi<double> / 2)), sign);
     }
 };

@@ -117,7 +117,14 @@ Like<double, V> toDouble(V x) {
 // From double or int32_t.
 template <Scalar T>
 float toFloat(T x) {
-    return static_cast<float>(x);
+    if constexpr (std::is_same_v<T, double>) {
+        // Rounds in the mode of the moment, also where the compiler could have rounded a constant.
+        float narrow;
+        asm("cvtsd2ss %1, %0" : "=x"(narrow) : "x"(x));
+        return narrow;
+    } else {
+        return static_cast<float>(x);
+    }
 }
 template <int N>
 Vec<float, N> toFloat(Vec<int32_t, N> x) {

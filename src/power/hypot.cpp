@@ -58,15 +58,19 @@ struct MethodA24 {
     }
 };
 
-// Beyond the method's range it computes in double, where the squares of floats are exact. A NaN
-// loses its sign.
+// Operands within the method's range take it, whatever their sum; for a caller who flushes
+// subnormals, only where the parts of the sum stay normal. Beyond, it computes in double, where the
+// squares of floats are exact. A NaN loses its sign. A zero is recognised by its bits, so that the
+// other operand keeps its own even where denormals-are-zero would read it as a zero.
 float hypotLane32f(float a, float b) {
     const auto isOrdinary = [](float x) { return magnitudeWithin(x, 0x1.000002p-62f, 0x1p63f); };
     if (isOrdinary(a) && isOrdinary(b)) {
         const auto sum = MethodA24::sumOfSquares(Legs(a, b));
-        if (isSafeRadicand(sumOf(sum))) return MethodA24::root(sum);
+        if (!callerFlushesSubnormals() || isSafeRadicand(sumOf(sum))) return MethodA24::root(sum);
     }
     if (!isFinite(a) || !isFinite(b)) return abs(hypotOfNonFinite(b, a));
+    if (isZero(a)) return abs(b);
+    if (isZero(b)) return abs(a);
     const double x = toDouble(a), y = toDouble(b);
     return toFloat(sqrt(x * x + y * y));
 }
@@ -85,12 +89,29 @@ struct MethodA53 {
     }
 };
 
-// Scaling changes no digit of the method's result. The root is summed before it is scaled back: its
-// leading term alone may pass the largest double.
+// The legs are scaled so that the longer lies in [1, 2), by -2^(1023 - E) for a longer leg of
+// biased exponent E: the bits (0xFFE - E) << 52. The sign goes with the magnitudes, but a short leg
+// that the factor takes into the subnormals rounds as the negated product does. At the ends, where
+// the factor or the scale back would not be a normal double, 2^1022 and 2^-996 go as far as they
+// can. Exact scaling changes no digit of the method's result, and keeps the square of its seed
+// normal near the top of the range. The root is summed before it is scaled back: its leading term
+// alone may pass the largest double.
 double hypotLane64f(double a, double b) {
     if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(b, a);
-    return hypotByScaling(
-        a, b, [](Legs<double> legs) { return MethodA53::root(MethodA53::sumOfSquares(legs)); });
+    if (isZero(a)) return abs(b);
+    if (isZero(b)) return abs(a);
+
+    const Legs legs(a, b);
+    // Under denormals-are-zero a subnormal compares equal to zero: the other leg, exactly, or 0
+    // for two subnormals.
+    if (legs.shorter == 0) return legs.longer + legs.shorter;
+
+    const uint64_t field = exponentField(legs.longer);
+    double factor = fromBits((0xFFE - field) << 52), scale = fromBits(field << 52);
+    if (field == 0) factor = 0x1p1022, scale = 0x1p-1022;
+    if (field == 0x7FE) factor = 0x1p-996, scale = 0x1p996;
+    const Legs scaled(a * factor, b * factor);
+    return MethodA53::root(MethodA53::sumOfSquares(scaled)) * scale;
 }
 
 // The highest levels. One sum that is no safe radicand sends its block to the element routine.

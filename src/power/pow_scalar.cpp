@@ -128,10 +128,17 @@ T scaledPower(T head, T rest, int k) {
     if (exponent < M::lowestExponent) return 0;
 
     const T lifted = twoTo<T>(k + M::liftBits), drop = twoTo<T>(-M::liftBits);
-    if (exponent < lowestNormal - 10) return (power.high * lifted) * drop;
-    // Just below the normal range a second rounding would show. The upper half scales exactly.
-    const auto [upper, lower] = splitInHalves(power.high);
-    return (upper * lifted) * drop + ((lower + power.low) * lifted) * drop;
+    T subnormal;
+    if (exponent < lowestNormal - 10) {
+        subnormal = (power.high * lifted) * drop;
+    } else {
+        // Just below the normal range a second rounding would show. The upper half scales exactly.
+        const auto [upper, lower] = splitInHalves(power.high);
+        subnormal = (upper * lifted) * drop + ((lower + power.low) * lifted) * drop;
+    }
+    // A last sum with a zero formed at run time, the square of the smallest normal number: for a
+    // caller with denormals-are-zero it takes every subnormal result to 0, from either branch.
+    return subnormal + opaque(smallestNormal<T>) * smallestNormal<T>;
 }
 
 // 2^(y * logarithm) = 2^k * 2^(j/128) * 2^f, with |f| <= 1/256.

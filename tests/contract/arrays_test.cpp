@@ -150,7 +150,9 @@ TEST_P(ArraysOf, ElementsAreIndependentAndTheLastWarningIsReturned) {
             oneByOne.results.push_back(alone.results[0]);
             if (alone.status != NoError) oneByOne.status = alone.status;
         }
-        if (subject.has(ByBlock)) oneByOne.results = whole.results;
+        if (subject.has(ByBlock) || subject.has(ByBlockOnSomeProcessors)) {
+            oneByOne.results = whole.results;
+        }
         if (subject.has(StatusByBlock) && oneByOne.status != NoError && whole.status != NoError) {
             oneByOne.status = whole.status;
         }

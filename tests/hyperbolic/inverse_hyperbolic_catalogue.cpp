@@ -21,9 +21,9 @@ const Function asinh32f{
     uniform(-20, 20),
     {anyFinite(), uniform(-4, 4), eitherSign(anyBetween(0x1p-29, 4)),
      eitherSign(anyBetween(4, 3e38)), eitherSign(around({0x1p-27, 1, 1.2, 4, 1e19, 0x1p64}))},
-    {{EXPORT(Asinh_32f_A11), traits | ByBlock, twoToThe(-11.45)},
+    {{EXPORT(Asinh_32f_A11), traits | ByBlockOnSomeProcessors, twoToThe(-11.45)},
      {EXPORT(Asinh_32f_A21), traits, 3.6},
-     {EXPORT(Asinh_32f_A24), traits | ByBlock, 0.98}}};
+     {EXPORT(Asinh_32f_A24), traits, 0.98}}};
 
 const Function asinh64f{"hyperbolic",
                         uniform(-20, 20),
@@ -38,8 +38,8 @@ const Function acosh32f{
     uniform(1, 20),
     {anyFinite(), aboveOne, uniform(1, 4), anyBetween(4, 3e38), around({1, 1.5, 4, 1e19, 0x1p64})},
     {{EXPORT(Acosh_32f_A11), traits, twoToThe(-12.3)},
-     {EXPORT(Acosh_32f_A21), traits | ByBlock, 0.97},
-     {EXPORT(Acosh_32f_A24), traits | ByBlock, 0.97}}};
+     {EXPORT(Acosh_32f_A21), traits, 0.97},
+     {EXPORT(Acosh_32f_A24), traits, 0.97}}};
 
 const Function acosh64f{"hyperbolic",
                         uniform(1, 20),

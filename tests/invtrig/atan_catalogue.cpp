@@ -57,6 +57,8 @@ const SpecialCases atanCases{
     {"Atan_64f_*", {-0x1p-1074}, {-0x1p-1074}},
     {"Atan_64f_*", {0x1p-1021}, {0x1p-1021}},
     {"Atan_64f_A26", {0x1p-1021}, {0x1.0000000000001p-1021}, NoError, upward},
+    // Beyond 1 the reciprocal rounds in the caller's mode before its sign is turned.
+    {"Atan_64f_A50", {0x1.e36565e4d5834p+0}, {0x1.1571572c9f279p+0}, NoError, downward},
 
     {"Atan_32f_A24 Atan_64f_A5?", {-1.0}, {-pi / 4}},
     {"Atan_64f_A53", {0.5}, {0.4636476090008061}},

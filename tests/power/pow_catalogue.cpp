@@ -213,6 +213,16 @@ const SpecialCases powCases{
     {floats, {1e-40, 0.5}, {0.0}, NoError, denormalsAreZero},
     {floats, {-1e-40, -1}, {-inf}, WarnDomain, denormalsAreZero},
     {doubles, {-1e-310, -1}, {-inf}, WarnDomain, denormalsAreZero},
+
+    // Under denormals-are-zero a subnormal result of a scalar routine is 0, with the sign applied
+    // last. The routines for floats that compute in double round to a subnormal float.
+    {doubles, {2, -1040}, {0.0}, NoError, denormalsAreZero},
+    {doubles, {2, -1030}, {0.0}, NoError, denormalsAreZero},
+    {doubles, {-2, -1041}, {-0.0}, NoError, denormalsAreZero},
+    {"Pow_32f_A11 Pow_32f_A21", {0x1.9bee18p-26, 0x1.6p+2}, {0.0}, NoError, denormalsAreZero},
+    {"Pow_32f_A11 Pow_32f_A21", {2, -130}, {0.0}, NoError, denormalsAreZero},
+    {"Pow_32f_A11 Pow_32f_A21", {-2, -141}, {-0.0}, NoError, denormalsAreZero},
+    {"Pow_32f_A24 Powx_32f_*", {2, -140}, {0x1p-140}, NoError, denormalsAreZero},
 };
 
 }  // namespace

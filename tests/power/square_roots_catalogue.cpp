@@ -67,19 +67,26 @@ const Function pow3o2_64f{
 
 const Sampler modestLegs{eitherSign(modest), eitherSign(modest)};
 
-const Function hypot32f{"power",
-                        modestLegs,
-                        legSamplers(),
-                        {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
-                         {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
-                         {EXPORT(Hypot_32f_A24), pointersFirst | ByBlock, 0.65}}};
+// Operands just above 2^-62 keep the A24 method, and the low parts of their sum and of their root's
+// square fall on the subnormal grid.
+const Exception tinySum32fA24{"a^2 + b^2 below 2^-120",
+                              [](const Point& p) { return p[0] * p[0] + p[1] * p[1] < 0x1p-120; },
+                              0.7};
+
+const Function hypot32f{
+    "power",
+    modestLegs,
+    legSamplers(),
+    {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
+     {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
+     {EXPORT(Hypot_32f_A24), pointersFirst | ByBlockWhenDirected, 0.65, {tinySum32fA24}}}};
 
 const Function hypot64f{"power",
                         modestLegs,
                         legSamplers(),
                         {{EXPORT(Hypot_64f_A26), lengthFirst, twoToThe(-32.8)},
                          {EXPORT(Hypot_64f_A50), lengthFirst, 2.85},
-                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlock, 1.0}}};
+                         {EXPORT(Hypot_64f_A53), pointersFirst | ByBlockWhenDirected, 1.0}}};
 
 const SpecialCases rootCases{
     {"Sqrt_??f_* Pow3o2_*", {0.0}, {0.0}},
@@ -158,7 +165,26 @@ const SpecialCases hypotCases{
 
     // Flushing must not spoil a normal result.
     {"Hypot_32f_*", {1.2e-19, 1e-19}, {about(1.5620498856104923e-19)}, NoError, flushBoth},
+    {"Hypot_32f_*", {0x1.0cp-62, 0x1.0dp-62}, {about(0x1.7bb78d4de7e4dp-62)}, NoError, flushBoth},
     {"Hypot_64f_*", {1e154, 1}, {about(1e154)}, NoError, flushBoth},
+
+    // Operands within the method's range take it even where their squares are tiny or large.
+    {"Hypot_32f_A24", {0x1.97d4b8p-57, 0x1.04fdcep-52}, {0x1.054d6cp-52}},
+    {"Hypot_32f_A24", {0x1.8p62, -0x1.8p62}, {about(0x1.0f876ccdf6cd9p63)}},
+
+    // Under denormals-are-zero a zero operand still leaves the other its bits.
+    {"Hypot_32f_A24", {-0.0, -0x1p-140}, {0x1p-140}, NoError, denormalsAreZero},
+    {"Hypot_32f_A24", {0x1p-140, 0.0}, {0x1p-140}, NoError, denormalsAreZero},
+    {"Hypot_64f_A53", {-0.0, -0x1p-1060}, {0x1p-1060}, NoError, denormalsAreZero},
+    {"Hypot_64f_A53", {0x1p-1060, 0.0}, {0x1p-1060}, NoError, denormalsAreZero},
+    {"Hypot_64f_A53", {0x1p-1060, 0x1p-1070}, {0.0}, NoError, denormalsAreZero},
+
+    // Rounding upward, the scaling of a subnormal operand rounds away from zero.
+    {"Hypot_64f_A53",
+     {-0x1.41e0f365c2c5ep+509, -0x0.babf8d4bb61dap-1022},
+     {0x1.41e0f365c2c5fp+509},
+     NoError,
+     upward},
 };
 
 }  // namespace

@@ -92,12 +92,15 @@ enum Trait : unsigned {
     MaskAll = 1 << 2,
     SetRounding = 1 << 3,
     FlagsOnly = 1 << 4,
-    Nearest = 1 << 5,         // the caller's rounding mode changes no result
-    RoundsAsCaller = 1 << 6,  // the function itself is defined by the caller's rounding mode
-    X87Extended = 1 << 7,     // nothing in the caller's x87 control word matters
-    ByBlock = 1 << 8,         // a result may depend on the element's neighbours
-    StatusByBlock = 1 << 9,   // within a block, the last warning need not be the one returned
-    ByModulus = 1 << 10,      // errors count against the result's modulus, not part by part
+    Nearest = 1 << 5,               // the caller's rounding mode changes no result
+    RoundsAsCaller = 1 << 6,        // the function itself is defined by the caller's rounding mode
+    X87Extended = 1 << 7,           // nothing in the caller's x87 control word matters
+    ByBlock = 1 << 8,               // a result may depend on the element's neighbours
+    StatusByBlock = 1 << 9,         // within a block, the last warning need not be the one returned
+    ByModulus = 1 << 10,            // errors count against the result's modulus, not part by part
+    ByBlockWhenDirected = 1 << 11,  // as ByBlock, but only under a directed rounding mode
+    // As ByBlock, but only where the processor's estimates tell the two paths of a block apart.
+    ByBlockOnSomeProcessors = 1 << 12,
 };
 
 // The floating-point state that a caller may have.

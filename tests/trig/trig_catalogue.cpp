@@ -103,6 +103,12 @@ const SpecialCases trigCases{
     {"CIS_32fc_A2? CIS_64fc_A5?", {-0.0}, {1.0, -0.0}},
     {"Sin_32f_* Tan_32f_*", {-0x1p-149}, {-0x1p-149}},
     {"Sin_64f_* Tan_64f_*", {-0x1p-1074}, {-0x1p-1074}},
+    // Terms of the float tangent that a compiler once laid down with the bytes of doubles.
+    {"Tan_32f_*", {-0x1.46ba5cp-25}, {about(-3.8036141347674877e-08)}},
+    {"Tan_32f_*", {-0x1.12ea52p+1}, {about(1.5364286941711314)}},
+    {"Sin_32f_* Tan_32f_*", {-0x1p-149}, {-0.0}, NoError, denormalsAreZero},
+    {"SinCos_32f_*", {-0x1p-149}, {-0.0, 1.0}, NoError, denormalsAreZero},
+    {"CIS_32fc_A2?", {0x1p-149}, {1.0, 0.0}, NoError, denormalsAreZero},
 
     // The fast levels do not clamp.
     {"Cos_32f_A11", {0.0}, {bits32(0x3F800473)}},

@@ -33,7 +33,15 @@ void raiseUnderflow() {
 // The last step of every routine: rounds to T, and raises underflow if a part is then subnormal.
 template <class T, class Wide>
 Complex<T> roundedParts(Wide re, Same<Wide> im) {
-    const Complex<T> z{static_cast<T>(re), static_cast<T>(im)};
+    // A double narrows in the caller's mode, on the processor; a Float80 by the x87 unit's setting.
+    const auto rounded = [](Wide part) {
+        if constexpr (std::is_same_v<T, float> && std::is_same_v<Wide, double>) {
+            return toFloat(part);
+        } else {
+            return static_cast<T>(part);
+        }
+    };
+    const Complex<T> z{rounded(re), rounded(im)};
     const auto isSubnormal = [](T part) { return exponentField(part) == 0 && !isZero(part); };
     if (isSubnormal(z.re) || isSubnormal(z.im)) [[unlikely]]
         raiseUnderflow<T>();

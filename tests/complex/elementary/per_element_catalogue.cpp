@@ -341,6 +341,16 @@ const SpecialCases otherCases{
     {"Sinh_??fc_* Cosh_??fc_*", {3000, 4}, {-inf, -inf}, WarnOverflow, towardZero},
     {"Tanh_??fc_*", {-600, 1}, {-1.0, 0.0}, NoError, downward},
 
+    // The parts are widened, and the result narrowed, on the processor: a subnormal part is zero
+    // under denormals-are-zero, and a constant result part rounds in the caller's mode.
+    {"Sinh_32fc_* Tanh_32fc_* Tan_32fc_* Atan_32fc_* Atanh_32fc_* Asin_32fc_*",
+     {-0x1p-149, 0},
+     {-0.0, 0.0},
+     NoError,
+     denormalsAreZero},
+    {"Cosh_32fc_*", {0x1p-149, 1}, {about(0.5403023058681398), 0.0}, NoError, denormalsAreZero},
+    {"Acos_32fc_*", {0, 0}, {bits32(0x3FC90FDA), -0.0}, NoError, downward},
+
     // The special values of exp(w ln z).
     {"Pow*_??fc_*", {0, 0, 0, 0}, {anyNaN, anyNaN}},
     {"Pow*_??fc_*", {0, 0, 1, 0}, {0.0, 0.0}},
