@@ -79,17 +79,17 @@ QZMEL_API const LibVersion* qzmelGetLibVersion(void);
  * Arithmetic
  * ---------------------------------------------------------------------------------------------- */
 
-/* src1 + src2, correctly rounded. No warnings. */
+/* src1 + src2, correctly rounded. Of two NaNs, src1's comes out, quieted. No warnings. */
 QZMEL_API StatusCode qzmsAdd_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAdd_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src1 - src2, correctly rounded. No warnings. */
+/* src1 - src2, correctly rounded. Of two NaNs, src1's comes out, quieted. No warnings. */
 QZMEL_API StatusCode qzmsSub_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSub_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src1 * src2, correctly rounded. No warnings. */
+/* src1 * src2, correctly rounded. Of two NaNs, src1's comes out, quieted. No warnings. */
 QZMEL_API StatusCode qzmsMul_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsMul_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
@@ -541,8 +541,8 @@ QZMEL_API StatusCode qzmsArg_64fc_A53(const Complex64f* src, double* dst, int32_
 QZMEL_API StatusCode qzmsConj_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsConj_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
-/* src1 + src2 and src1 - src2, each part correctly rounded. WarnOverflow for an infinite part in
- * the result when no argument part is infinite. */
+/* src1 + src2 and src1 - src2, each part correctly rounded; of two NaNs in a part, src1's comes
+ * out. WarnOverflow for an infinite part in the result when no argument part is infinite. */
 QZMEL_API StatusCode qzmsAdd_32fc_A24(const Complex32f* src1, const Complex32f* src2,
                                       Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsAdd_64fc_A53(const Complex64f* src1, const Complex64f* src2,
@@ -557,7 +557,9 @@ QZMEL_API StatusCode qzmsSub_64fc_A53(const Complex64f* src1, const Complex64f* 
  *
  * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
  * result, and only while |src1| |src2| lies between 2^-125 and 2^125 (32fc) or between 2^-1021 and
- * 2^1021 (64fc). */
+ * 2^1021 (64fc). Mul 32fc A11 orders its operands in two ways, which give the same values but may
+ * hand on different NaNs: which one a NaN part is depends on the alignment of src2 and dst and on
+ * the element's place in the array. */
 QZMEL_API StatusCode qzmsMul_32fc_A11(const Complex32f* src1, const Complex32f* src2,
                                       Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsMul_32fc_A21(const Complex32f* src1, const Complex32f* src2,

@@ -1,7 +1,8 @@
-// Add, Sub, Mul, Sqr and Abs: one IEEE operation per element.
+// Add, Sub, Mul, Sqr and Abs: one IEEE operation per element. Of two NaNs, src1's comes out.
 
 #include "arith/kernels.h"
 #include "kernel/drivers.h"
+#include "numeric/in_order.h"
 
 namespace qzm {
 namespace {
@@ -15,20 +16,20 @@ struct OneOperation {
 
 template <class T>
 struct Add : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return a + b; }
-    static T element(T a, T b) { return a + b; }
+    static auto lanes(auto a, auto b) { return (InOrder(a) + b).value; }
+    static T element(T a, T b) { return (InOrder(a) + b).value; }
 };
 
 template <class T>
 struct Sub : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return a - b; }
-    static T element(T a, T b) { return a - b; }
+    static auto lanes(auto a, auto b) { return (InOrder(a) - b).value; }
+    static T element(T a, T b) { return (InOrder(a) - b).value; }
 };
 
 template <class T>
 struct Mul : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return a * b; }
-    static T element(T a, T b) { return a * b; }
+    static auto lanes(auto a, auto b) { return (InOrder(a) * b).value; }
+    static T element(T a, T b) { return (InOrder(a) * b).value; }
 };
 
 template <class T>

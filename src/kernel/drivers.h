@@ -10,6 +10,9 @@
 //   interleaved    true to get and return `width` complex elements as they lie in memory, in one
 //                  vector of parts. Lanes are then not elements: for redoBlocks with
 //                  Tail::ByElement
+//   alignsDestination  true for mapLanes blocks that start at a 16-byte boundary of dst; the
+//                  kernel's OnAlignedSecond then serves the blocks that also read the second
+//                  source at such boundaries
 //
 // and its entry point hands the arguments to one of the drivers at the end of this file. Every
 // driver reads an element's arguments before it stores that element, so calls may be in place.
@@ -156,17 +159,55 @@ void putLanes(D dst, ptrdiff_t i, int count, R results) {
 
 constexpr int atMost(int limit, ptrdiff_t count) { return count < limit ? int(count) : limit; }
 
+inline bool isAligned(const void* address, size_t bytes) {
+    return reinterpret_cast<uintptr_t>(address) % bytes == 0;
+}
+
 template <class K>
 struct MapLanes {
     template <class D, class... S>
     [[gnu::noinline, gnu::flatten]] static StatusCode run(ptrdiff_t len, D dst, S... src) {
+        constexpr int block = blockSize<K, D>();
+        if constexpr (requires { requires K::alignsDestination; }) {
+            const ptrdiff_t start = firstBlock(len, dst);
+            lanesFrom(0, start, dst, src...);
+            const ptrdiff_t rest =
+                withAlignedSecond(start, src...)
+                    ? runBlocks<typename K::OnAlignedSecond>(start, len, dst, src...)
+                    : runBlocks<K>(start, len, dst, src...);
+            return lanesFrom(rest, len, dst, src...);
+        } else {
+            return lanesFrom(len >= block ? runBlocks<K>(0, len, dst, src...) : 0, len, dst,
+                             src...);
+        }
+    }
+
+    // Elements i to end - 1 a vector at a time, the last one padded.
+    template <class D, class... S>
+    static StatusCode lanesFrom(ptrdiff_t i, ptrdiff_t end, D dst, S... src) {
         constexpr int width = vectorWidth<K, D>();
-        ptrdiff_t i = len >= blockSize<K, D>() ? runBlocks<K>(0, len, dst, src...) : 0;
-        for (; i < len; i += width) {
-            const int count = atMost(width, len - i);
+        for (; i < end; i += width) {
+            const int count = atMost(width, end - i);
             putLanes(dst, i, count, K::lanes(paddedLanes<width>(src, i, count)...));
         }
         return NoError;
+    }
+
+    // For a kernel whose blocks store to dst at 16-byte boundaries: the elements up to the first
+    // boundary come first, and without a whole block after them, or with dst not aligned to its
+    // elements, there are no blocks at all (len).
+    template <class D>
+    static ptrdiff_t firstBlock(ptrdiff_t len, D dst) {
+        constexpr size_t size = sizeof *dst.array;
+        if (len < blockSize<K, D>() || !isAligned(dst.array, size)) return len;
+        const ptrdiff_t peel = (-reinterpret_cast<uintptr_t>(dst.array) % 16) / size;
+        return len - peel < blockSize<K, D>() ? len : peel;
+    }
+
+    // Whether the blocks from element i read the second source at 16-byte boundaries.
+    template <class First, class Second>
+    static bool withAlignedSecond(ptrdiff_t i, First, Second second) {
+        return isAligned(second.parts(i), 16);
     }
 };
 
@@ -344,7 +385,9 @@ struct PerElement {
 
 }  // namespace detail
 
-// Every element by `lanes`.
+// Every element by `lanes`. With `alignsDestination`, the elements before the first 16-byte
+// boundary of dst come one vector at a time ahead of the blocks, and a dst that is not aligned to
+// its elements, or too short an array, gets no blocks.
 template <class K>
 inline constexpr Driver<K, detail::MapLanes<K>> mapLanes;
 

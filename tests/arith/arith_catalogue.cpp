@@ -90,6 +90,11 @@ const SpecialCases arithmeticCases{
     {"Mul_??f_*", {0, inf}, {invalidNaN}},
     {"Mul_32f_*", {3e38, -3e38}, {-inf}},
     {"Mul_64f_*", {0x1p-1000, 0x1p-30}, {0.0}, NoError, flushToZero},
+    // Of two NaNs, src1's comes out, quieted.
+    {"Add_??f_* Sub_??f_* Mul_??f_*", {nanA, nanB}, {chosen(nanA)}},
+    {"Add_??f_* Sub_??f_* Mul_??f_*", {nanB, nanC}, {chosen(nanB)}},
+    {"Add_??f_* Sub_??f_* Mul_??f_*", {nanD, nanA}, {chosen(quiet(nanD))}},
+    {"Add_??f_* Sub_??f_* Mul_??f_*", {nanC, nanD}, {chosen(quiet(nanC))}},
     {"Sqr_*", {-0.0}, {0.0}},
     {"Sqr_*", {signallingNaN}, {quietedNaN}},
     {"Abs_??f_*", {-0.0}, {0.0}},

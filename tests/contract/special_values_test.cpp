@@ -23,6 +23,10 @@ bool meets(const Export& subject, const SpecialCase& special, const Result& resu
         if (match == Expected::Bits && !sameBits(result[k], value)) return false;
         if (match == Expected::EitherSign && std::abs(result[k]) != value) return false;
         if (match == Expected::AnyQuietNaN && !isQuietNaN(result[k])) return false;
+        if (match == Expected::ChosenNaN) {
+            if (handsOnFirstNaN() ? !sameBits(result[k], value) : !isQuietNaN(result[k]))
+                return false;
+        }
     }
 
     double bound = subject.bound;

@@ -173,9 +173,9 @@ struct Function {
     static constexpr size_t batchSize = 203;
 };
 
-// One part of an expected result: these very bits, unless made by `about` or `anyNaN`.
+// One part of an expected result: these very bits, unless made by `about`, `anyNaN` or `chosen`.
 struct Expected {
-    enum Match { Bits, WithinBound, AnyQuietNaN, EitherSign };
+    enum Match { Bits, WithinBound, AnyQuietNaN, EitherSign, ChosenNaN };
 
     double value = 0;
     Match match = Bits;
@@ -188,6 +188,9 @@ struct Expected {
 constexpr Expected about(double value) { return {value, Expected::WithinBound}; }
 constexpr Expected plusOrMinus(double value) { return {value, Expected::EitherSign}; }
 inline constexpr Expected anyNaN{qnan, Expected::AnyQuietNaN};
+// The one of two NaN operands that an operation hands on: its bits where the processor hands on
+// the first operand (handsOnFirstNaN), any quiet NaN elsewhere.
+inline Expected chosen(double nan) { return {nan, Expected::ChosenNaN}; }
 
 struct SpecialCase {
     // Names separated by blanks; * stands for any text, ? for one character: "Exp_??f_*

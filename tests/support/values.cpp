@@ -11,6 +11,13 @@ double widen(float x) {
     return bits64((bits >> 31) << 63 | uint64_t{0x7FF} << 52 | (bits & 0x7FFFFF) << 29);
 }
 
+bool handsOnFirstNaN() {
+    float first = std::bit_cast<float>(uint32_t{0x7FC00001});
+    const float second = std::bit_cast<float>(uint32_t{0x7FC00002});
+    asm volatile("addss %1, %0" : "+x"(first) : "x"(second));
+    return std::bit_cast<uint32_t>(first) == 0x7FC00001;
+}
+
 float narrow(double x) {
     if (x == x) return static_cast<float>(x);
     const auto bits = std::bit_cast<uint64_t>(x);

@@ -29,6 +29,19 @@ inline const double signallingNaN = bits64(0x7FF4000000000000);
 inline const double quietedNaN = bits64(0x7FFC000000000000);  // what arithmetic makes of that one
 inline const double invalidNaN = bits64(0xFFF8000000000000);  // the result of an invalid operation
 
+// Four NaNs that stay apart when narrowed to float: each has its own payload above the bits that
+// narrowing drops. nanB and nanD are negative, nanC and nanD signalling.
+inline const double nanA = bits64(0x7FF8000020000000);
+inline const double nanB = bits64(0xFFF8000040000000);
+inline const double nanC = bits64(0x7FF0000060000000);
+inline const double nanD = bits64(0xFFF0000080000000);
+// A NaN as arithmetic hands it on.
+inline double quiet(double nan) { return bits64(std::bit_cast<uint64_t>(nan) | uint64_t{1} << 51); }
+
+// Whether the processor hands on the first of two NaN operands, as x86 processors do. An emulator
+// may choose the one of larger significand instead, as the x87 unit does.
+bool handsOnFirstNaN();
+
 inline bool sameBits(double a, double b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }

@@ -1,10 +1,9 @@
 // Add, Sub and Conj treat each part by itself, so they take the arrays as they lie in memory.
 
-#include <functional>
-
 #include "complex/arith/kernels.h"
 #include "complex/overflow.h"
 #include "kernel/drivers.h"
+#include "numeric/in_order.h"
 
 namespace qzm {
 namespace {
@@ -25,6 +24,10 @@ Mask4 isSurelyFinite(Double4 x) {
     const Float4 high = fromBits(highWord(x));
     return high == high;
 }
+
+// Of two NaNs, the part of src1 comes out.
+constexpr auto plus = [](auto x, auto y) { return (InOrder(x) + y).value; };
+constexpr auto minus = [](auto x, auto y) { return (InOrder(x) - y).value; };
 
 // Only an infinite part in the result makes the arguments worth a look.
 template <class T, class Operation>
@@ -55,22 +58,22 @@ struct Conj : PartByPart<T, Guard::FlagsOnly> {
 
 StatusCode kernelAdd_32fc(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
                           int32_t len) {
-    return redoBlocks<Sum<float, std::plus<>>>(src1, src2, dst, len);
+    return redoBlocks<Sum<float, decltype(plus)>>(src1, src2, dst, len);
 }
 
 StatusCode kernelAdd_64fc(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
                           int32_t len) {
-    return redoBlocks<Sum<double, std::plus<>>>(src1, src2, dst, len);
+    return redoBlocks<Sum<double, decltype(plus)>>(src1, src2, dst, len);
 }
 
 StatusCode kernelSub_32fc(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
                           int32_t len) {
-    return redoBlocks<Sum<float, std::minus<>>>(src1, src2, dst, len);
+    return redoBlocks<Sum<float, decltype(minus)>>(src1, src2, dst, len);
 }
 
 StatusCode kernelSub_64fc(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
                           int32_t len) {
-    return redoBlocks<Sum<double, std::minus<>>>(src1, src2, dst, len);
+    return redoBlocks<Sum<double, decltype(minus)>>(src1, src2, dst, len);
 }
 
 StatusCode kernelConj_32fc(const Complex32f* src, Complex32f* dst, int32_t len) {

@@ -9,14 +9,17 @@
 namespace qzm {
 namespace {
 
+// With z = x + iy and w = u + iv, in the order that decides which of two NaNs comes out.
 template <class V>
 Complex<V> numerator(Complex<V> z, Complex<V> w) {
-    return plainProduct<Factor::Conjugated>(z, w);
+    const auto [x, y, u, v] = partsInOrder(z, w);
+    return partsOf(x * u + y * v, y * u - x * v);
 }
 
 template <class V>
 V squaredModulus(Complex<V> w) {
-    return w.re * w.re + w.im * w.im;
+    const InOrder u = w.re, v = w.im;
+    return (u * u + v * v).value;
 }
 
 template <class V>

@@ -10,11 +10,45 @@ namespace {
 
 constexpr Rules productRules{CheckOrder::LengthFirst, Guard::MaskAll};
 
-template <Factor factor>
-struct MulPlain {
+// The fast levels: the plain formula in the element precision, each with an order of its own.
+
+struct Mul32fcA11 {
+    static constexpr Rules rules = productRules;
+    static constexpr bool alignsDestination = true;
+
+    static Complex<Float4> lanes(Complex<Float4> z, Complex<Float4> w) {
+        const auto [a, b, c, d] = partsInOrder(z, w);
+        return partsOf(c * a + (-b) * d, c * b + a * d);
+    }
+
+    struct OnAlignedSecond;
+};
+
+// Where the blocks read src2 at 16-byte boundaries: the same values in another order, which may
+// hand on another NaN.
+struct Mul32fcA11::OnAlignedSecond : Mul32fcA11 {
+    static Complex<Float4> lanes(Complex<Float4> z, Complex<Float4> w) {
+        const auto [a, b, c, d] = partsInOrder(z, w);
+        return partsOf(a * c + (-d) * b, a * d + c * b);
+    }
+};
+
+struct Mul64fcA26 {
     static constexpr Rules rules = productRules;
 
-    static auto lanes(auto z, auto w) { return plainProduct<factor>(z, w); }
+    static Complex<Double2> lanes(Complex<Double2> z, Complex<Double2> w) {
+        const auto [a, b, c, d] = partsInOrder(z, w);
+        return partsOf(d * (-b) + c * a, d * a + c * b);
+    }
+};
+
+struct MulByConjPlain {
+    static constexpr Rules rules = productRules;
+
+    static auto lanes(auto z, auto w) {
+        const auto [a, b, c, d] = partsInOrder(z, w);
+        return partsOf(a * c + b * d, b * c - a * d);
+    }
 };
 
 // An infinity times an infinity or a nonzero number is an infinity; all else is a NaN.
@@ -161,7 +195,7 @@ struct Mul64fc {
 
 StatusCode kernelMul_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
                               int32_t len) {
-    return mapLanes<MulPlain<Factor::AsGiven>>(src1, src2, dst, len);
+    return mapLanes<Mul32fcA11>(src1, src2, dst, len);
 }
 
 StatusCode kernelMul_32fc_A21A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
@@ -171,7 +205,7 @@ StatusCode kernelMul_32fc_A21A24(const Complex32f* src1, const Complex32f* src2,
 
 StatusCode kernelMul_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
                               int32_t len) {
-    return mapLanes<MulPlain<Factor::AsGiven>>(src1, src2, dst, len);
+    return mapLanes<Mul64fcA26>(src1, src2, dst, len);
 }
 
 StatusCode kernelMul_64fc_A50A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
@@ -181,7 +215,7 @@ StatusCode kernelMul_64fc_A50A53(const Complex64f* src1, const Complex64f* src2,
 
 StatusCode kernelMulByConj_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst,
                                     int32_t len) {
-    return mapLanes<MulPlain<Factor::Conjugated>>(src1, src2, dst, len);
+    return mapLanes<MulByConjPlain>(src1, src2, dst, len);
 }
 
 StatusCode kernelMulByConj_32fc_A21A24(const Complex32f* src1, const Complex32f* src2,
@@ -191,7 +225,7 @@ StatusCode kernelMulByConj_32fc_A21A24(const Complex32f* src1, const Complex32f*
 
 StatusCode kernelMulByConj_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst,
                                     int32_t len) {
-    return mapLanes<MulPlain<Factor::Conjugated>>(src1, src2, dst, len);
+    return mapLanes<MulByConjPlain>(src1, src2, dst, len);
 }
 
 StatusCode kernelMulByConj_64fc_A50A53(const Complex64f* src1, const Complex64f* src2,

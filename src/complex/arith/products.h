@@ -6,6 +6,7 @@
 #include "complex/overflow.h"
 #include "numeric/arithmetic.h"
 #include "numeric/double_double.h"
+#include "numeric/in_order.h"
 
 namespace qzm {
 
@@ -36,7 +37,22 @@ Complex<V> plainProduct(Complex<V> z, Complex<V> w) {
 
 template <class V>
 Complex<V> timesReal(Complex<V> z, Same<V> x) {
-    return {z.re * x, z.im * x};
+    return {(InOrder(z.re) * x).value, (InOrder(z.im) * x).value};
+}
+
+// The parts of z = a + ib and w = c + id, for a formula that keeps its operands in order: of two
+// NaNs in one operation, the first comes out.
+template <class V>
+struct PartsInOrder {
+    InOrder<V> a, b, c, d;
+};
+template <class V>
+PartsInOrder<V> partsInOrder(Complex<V> z, Complex<V> w) {
+    return {z.re, z.im, w.re, w.im};
+}
+template <class V>
+Complex<V> partsOf(InOrder<V> re, InOrder<V> im) {
+    return {re.value, im.value};
 }
 
 template <std::floating_point T, class V>

@@ -207,6 +207,9 @@ const SpecialCases sumCases{
     {"Add_32fc_*", {inf, 3e38, 0, 3e38}, {inf, inf}},
     {"Add_32fc_*", {qnan, 3e38, 0, 3e38}, {qnan, inf}, WarnOverflow},
     {"Sub_64fc_*", {1e308, 0, -1e308, signallingNaN}, {inf, quietedNaN}, WarnOverflow},
+    // Of two NaNs in a part, src1's comes out.
+    {"Add_??fc_* Sub_??fc_*", {nanA, nanB, nanC, nanD}, {chosen(nanA), chosen(nanB)}},
+    {"Add_??fc_* Sub_??fc_*", {nanC, nanD, nanB, nanA}, {chosen(quiet(nanC)), chosen(quiet(nanD))}},
 };
 
 constexpr const char* mul = "Mul_32fc_A2? Mul_64fc_A5?";
@@ -250,6 +253,20 @@ const SpecialCases productCases{
     // A term that underflows keeps its sign beside one that is exactly zero.
     {"Mul_64fc_A5?", {1, -0x1p-600, 0x1p-600, 0}, {0x1p-600, -0.0}},
     {"Mul_64fc_A26", {1, -0x1p-600, 0x1p-600, 0}, {0x1p-600, 0.0}},
+
+    // The fast levels hand on the first NaN of each operation: (a + ib)(c + id) is
+    // ((d -b) + (c a)) + i((d a) + (c b)) at 64fc, (a + ib)(c - id) is
+    // ((a c) + (b d)) + i((b c) - (a d)). The float product has its own test.
+    {"Mul_64fc_A26", {nanA, nanB, nanC, nanD}, {chosen(quiet(nanD)), chosen(quiet(nanD))}},
+    {"Mul_64fc_A26", {nanA, nanB, nanC, 1}, {chosen(-nanB), chosen(nanA)}},
+    {"Mul_64fc_A26", {nanA, 1, nanB, 2}, {chosen(nanB), chosen(nanA)}},
+    {"MulByConj_32fc_A11 MulByConj_64fc_A26",
+     {nanA, nanB, nanC, nanD},
+     {chosen(nanA), chosen(nanB)}},
+    {"MulByConj_32fc_A11 MulByConj_64fc_A26", {1, nanA, nanB, nanC}, {chosen(nanB), chosen(nanA)}},
+    // A subtraction keeps the sign of a NaN that it hands on.
+    {"MulByConj_32fc_A11 MulByConj_64fc_A26", {nanA, 1, 2, nanB}, {chosen(nanA), chosen(nanA)}},
+    {"MulByConj_32fc_A11 MulByConj_64fc_A26", {1, 1, 2, nanB}, {nanB, nanB}},
 };
 
 constexpr const char* quotients = "Div_32fc_A2? Div_64fc_A5?";
@@ -280,6 +297,12 @@ const SpecialCases quotientCases{
     {"Div_32fc_A2?", {FLT_MAX, 1, inf, inf}, {0.0, -0.0}, NoError, upward},
     {"Div_64fc_A5?", {DBL_MAX, 1, inf, inf}, {0.0, -0.0}, NoError, upward},
     {"Div_32fc_A11 Div_64fc_A26", {1, 1, 0, 0}, {anyNaN, anyNaN}},
+    // The fast levels hand on the first NaN of each operation: the numerator is
+    // ((x u) + (y v)) + i((y u) - (x v)), and each part is multiplied by the reciprocal of
+    // (u u) + (v v).
+    {"Div_32fc_A11 Div_64fc_A26", {nanA, nanB, nanC, nanD}, {chosen(nanA), chosen(nanB)}},
+    {"Div_32fc_A11 Div_64fc_A26", {nanA, 1, 1, nanB}, {chosen(nanA), chosen(nanA)}},
+    {"Div_32fc_A11 Div_64fc_A26", {1, nanA, nanB, 1}, {chosen(nanB), chosen(nanA)}},
     // Nothing overflows in these, so nothing may trap.
     {"Div_64fc_A5?", {DBL_MAX, DBL_MAX, inf, inf}, {0.0, 0.0}, NoError, overflowUnmasked},
     {"Div_64fc_A5?", {1e200, qnan, 1e200, 1}, {qnan, qnan}, NoError, overflowUnmasked},
