@@ -79,7 +79,7 @@ QZMEL_API const LibVersion* qzmelGetLibVersion(void);
  * Arithmetic
  * ---------------------------------------------------------------------------------------------- */
 
-/* src1 + src2, correctly rounded. Of two NaNs, src1's comes out, quieted. No warnings. */
+/* src1 + src2, correctly rounded. Of two NaNs, src2's comes out, quieted. No warnings. */
 QZMEL_API StatusCode qzmsAdd_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsAdd_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
@@ -89,7 +89,7 @@ QZMEL_API StatusCode qzmsSub_32f_A24(const float* src1, const float* src2, float
 QZMEL_API StatusCode qzmsSub_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src1 * src2, correctly rounded. Of two NaNs, src1's comes out, quieted. No warnings. */
+/* src1 * src2, correctly rounded. Of two NaNs, src2's comes out, quieted. No warnings. */
 QZMEL_API StatusCode qzmsMul_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsMul_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);

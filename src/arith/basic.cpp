@@ -1,4 +1,5 @@
-// Add, Sub, Mul, Sqr and Abs: one IEEE operation per element. Of two NaNs, src1's comes out.
+// Add, Sub, Mul, Sqr and Abs: one IEEE operation per element. Of two NaNs, a difference hands on
+// src1's, and a sum or a product src2's: the NaNs that the library has always given on doubles.
 
 #include "arith/kernels.h"
 #include "kernel/drivers.h"
@@ -16,8 +17,8 @@ struct OneOperation {
 
 template <class T>
 struct Add : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return (InOrder(a) + b).value; }
-    static T element(T a, T b) { return (InOrder(a) + b).value; }
+    static auto lanes(auto a, auto b) { return (InOrder(b) + a).value; }
+    static T element(T a, T b) { return (InOrder(b) + a).value; }
 };
 
 template <class T>
@@ -28,8 +29,8 @@ struct Sub : OneOperation<T> {
 
 template <class T>
 struct Mul : OneOperation<T> {
-    static auto lanes(auto a, auto b) { return (InOrder(a) * b).value; }
-    static T element(T a, T b) { return (InOrder(a) * b).value; }
+    static auto lanes(auto a, auto b) { return (InOrder(b) * a).value; }
+    static T element(T a, T b) { return (InOrder(b) * a).value; }
 };
 
 template <class T>
