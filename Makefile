@@ -46,6 +46,7 @@ test-linux:
 	$(call build,linux,,all)
 	$(call ctest,linux)
 	tools/check_binary.sh build/linux/libqzmel.so
+	build/linux/bin/qzmel_snapshot write build/linux/snapshot
 
 # MPFR is not packaged for MinGW: the DLL's accuracy follows from its equalling the Linux build.
 test-windows: test-linux
@@ -53,7 +54,6 @@ test-windows: test-linux
 	$(call build,windows,--toolchain cmake/mingw-w64.cmake,all)
 	wineboot --init >/dev/null 2>&1
 	$(call ctest,windows)
-	build/linux/bin/qzmel_snapshot write build/linux/snapshot
 	wine build/windows/bin/qzmel_snapshot.exe check build/linux/snapshot
 	tools/check_binary.sh build/windows/bin/qzmel-7.1.dll
 	tools/check_binary.sh build/windows/bin/qzmcore-7.1.dll
@@ -68,11 +68,12 @@ test-sse3: test-linux
 	seq 0 7 | xargs -P $(JOBS) -I{} env GTEST_TOTAL_SHARDS=8 GTEST_SHARD_INDEX={} \
 		qemu-x86_64 -cpu qemu64 build/linux/bin/qzmel_tests --gtest_brief=1
 
-test-clang:
+test-clang: test-linux
 	@tools/need.sh $(TEST_PACKAGES) clang
 	$(call build,clang,-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++,all)
 	$(call ctest,clang)
 	tools/check_binary.sh build/clang/libqzmel.so
+	build/clang/bin/qzmel_snapshot check build/linux/snapshot
 
 test-sanitizers:
 	@tools/need.sh $(TEST_PACKAGES)
