@@ -9,13 +9,6 @@
 namespace qzm {
 namespace {
 
-// With z = x + iy and w = u + iv, in the order that decides which of two NaNs comes out.
-template <class V>
-Complex<V> numerator(Complex<V> z, Complex<V> w) {
-    const auto [x, y, u, v] = partsInOrder(z, w);
-    return partsOf(x * u + y * v, y * u - x * v);
-}
-
 template <class V>
 V squaredModulus(Complex<V> w) {
     const InOrder u = w.re, v = w.im;
@@ -24,14 +17,14 @@ V squaredModulus(Complex<V> w) {
 
 template <class V>
 Complex<V> plainQuotient(Complex<V> z, Complex<V> w) {
-    return timesReal(numerator(z, w), V(LaneOf<V>{1}) / squaredModulus(w));
+    return timesReal(timesConjugateInOrder(z, w), V(LaneOf<V>{1}) / squaredModulus(w));
 }
 
 struct Div32fcA11 {
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll};
 
     static Complex<Float4> lanes(Complex<Float4> z, Complex<Float4> w) {
-        return timesReal(numerator(z, w), reciprocalEstimate(squaredModulus(w)));
+        return timesReal(timesConjugateInOrder(z, w), reciprocalEstimate(squaredModulus(w)));
     }
 };
 
@@ -60,11 +53,11 @@ Complex<T> singularQuotient(Complex<T> z, Complex<T> w) {
     if (hasFiniteParts(z) && hasInfinitePart(w)) {
         // Only the signs count. Halving keeps the sum of two large parts from overflowing.
         const T scale = abs(z.re) > 1 && abs(z.im) > 1 ? T{0.5} : T{1};
-        const Complex<T> direction = numerator(timesReal(z, scale), boxed(w));
+        const Complex<T> direction = timesConjugateInOrder(timesReal(z, scale), boxed(w));
         return {signOf(direction.re), signOf(direction.im)};
     }
     if (hasInfinitePart(z) && hasFiniteParts(w)) {
-        return timesReal(numerator(boxed(z), w), opaque(infinity<T>));
+        return timesReal(timesConjugateInOrder(boxed(z), w), opaque(infinity<T>));
     }
     // The NaNs in the order in which the numerator meets them. Of its leading products only
     // infinity times zero matters, and units keep the others from overflowing.
@@ -76,7 +69,7 @@ Complex<T> singularQuotient(Complex<T> z, Complex<T> w) {
 Outcome<Complex<float>> divScalar32fc(Complex<float> z, Complex<float> w) {
     if (isSingular(z, w)) return singularQuotient(z, w);
     const Complex<double> divisor = convertParts<double>(w);
-    const auto [re, im] = numerator(convertParts<double>(z), divisor);
+    const auto [re, im] = timesConjugateInOrder(convertParts<double>(z), divisor);
     const double square = squaredModulus(divisor);
     const Complex<float> quotient{toFloat(re / square), toFloat(im / square)};
     return {quotient, overflowTestAllFinite(quotient, z, w)};
@@ -171,14 +164,14 @@ Complex<Float80> quotientExtended(Complex<Float80> z, Complex<Float80> w) {
 Complex<double> divScalar64fc(Complex<double> z, Complex<double> w) {
     if (isSingular(z, w)) return singularQuotient(z, w);
     if (w.re == 0) {
-        return {z.im == 0 ? numerator(z, w).re : z.im / w.im,
-                z.re == 0 ? numerator(z, w).im : z.re / negated(w.im)};
+        return {z.im == 0 ? timesConjugateInOrder(z, w).re : z.im / w.im,
+                z.re == 0 ? timesConjugateInOrder(z, w).im : z.re / negated(w.im)};
     }
     if (w.im == 0) {
-        return {z.re == 0 ? numerator(z, w).re : z.re / w.re,
-                z.im == 0 ? numerator(z, w).im : z.im / w.re};
+        return {z.re == 0 ? timesConjugateInOrder(z, w).re : z.re / w.re,
+                z.im == 0 ? timesConjugateInOrder(z, w).im : z.im / w.re};
     }
-    if (isOrigin(z)) return numerator(z, w);
+    if (isOrigin(z)) return timesConjugateInOrder(z, w);
     return narrowed(plainQuotient(extended(z), extended(w)));
 }
 

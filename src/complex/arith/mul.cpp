@@ -45,10 +45,7 @@ struct Mul64fcA26 {
 struct MulByConjPlain {
     static constexpr Rules rules = productRules;
 
-    static auto lanes(auto z, auto w) {
-        const auto [a, b, c, d] = partsInOrder(z, w);
-        return partsOf(a * c + b * d, b * c - a * d);
-    }
+    static auto lanes(auto z, auto w) { return timesConjugateInOrder(z, w); }
 };
 
 // An infinity times an infinity or a nonzero number is an infinity; all else is a NaN.

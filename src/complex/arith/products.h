@@ -55,6 +55,14 @@ Complex<V> partsOf(InOrder<V> re, InOrder<V> im) {
     return {re.value, im.value};
 }
 
+// z conj(w) = (ac + bd) + i(bc - ad), in that order: the fast MulByConj, and a quotient's
+// numerator.
+template <class V>
+Complex<V> timesConjugateInOrder(Complex<V> z, Complex<V> w) {
+    const auto [a, b, c, d] = partsInOrder(z, w);
+    return partsOf(a * c + b * d, b * c - a * d);
+}
+
 template <std::floating_point T, class V>
 Complex<Like<T, V>> convertParts(Complex<V> z) {
     return {convertTo<T>(z.re), convertTo<T>(z.im)};
