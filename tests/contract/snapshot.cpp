@@ -129,18 +129,22 @@ bool sameBits(const Result& a, const Result& b) {
     return qzm::test::sameBits(a[0], b[0]) && qzm::test::sameBits(a[1], b[1]);
 }
 
-// Names the first element that differs under each setting.
+// Names the first element that differs under each setting, and how many do.
 bool compare(const Export& subject, const Record& recorded, const Record& actual) {
     bool good = true;
     for (size_t s = 0; s < settingCount; ++s) {
+        size_t first = points, differing = 0;
         for (size_t i = 0; i < points; ++i) {
             if (sameBits(actual.results[s][i], recorded.results[s][i])) continue;
+            if (differing++ == 0) first = i;
+        }
+        if (differing > 0) {
             std::printf(
-                "MXCSR 0x%04X, element %zu: %s, recorded as %s\n", settings[s].mxcsr, i,
-                describe(subject, actual.arguments[i], actual.results[s][i]).c_str(),
-                describe(recorded.results[s][i].data(), subject.shape().resultParts()).c_str());
+                "MXCSR 0x%04X, element %zu of %zu differing: %s, recorded as %s\n",
+                settings[s].mxcsr, first, differing,
+                describe(subject, actual.arguments[first], actual.results[s][first]).c_str(),
+                describe(recorded.results[s][first].data(), subject.shape().resultParts()).c_str());
             good = false;
-            break;
         }
         if (actual.statuses[s] != recorded.statuses[s]) {
             std::printf("MXCSR 0x%04X: %s returns %lld, recorded as %lld\n", settings[s].mxcsr,
