@@ -70,12 +70,26 @@ Draw around(std::vector<double> points) {
     };
 }
 
+Draw beside(std::vector<double> points) {
+    const Draw near = around(points);
+    return [=](Random& random) {
+        if (random.sign() > 0) return near(random);
+        const double point = points[random.bits() % points.size()];
+        return point + random.sign() * std::abs(point) * 0x1p-5 * random.unit();
+    };
+}
+
 Sampler::Sampler(std::vector<Draw> parts)
     : draw_([=](Random& random) {
           Point point{};
           for (size_t k = 0; k < parts.size(); ++k) point[k] = parts[k](random);
           return point;
       }) {}
+
+Sampler aimed(Sampler sampler) {
+    sampler.aimed_ = true;
+    return sampler;
+}
 
 Point Sampler::operator()(Random& random) const {
     Point point = draw_(random);

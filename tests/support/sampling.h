@@ -38,6 +38,10 @@ Draw anyFinite();
 Draw eitherSign(Draw magnitude);
 // Beside one of the points, at distances from none to a thousandth of it, on a logarithmic scale.
 Draw around(std::vector<double> points);
+// On either side of one of the points where a kernel changes its method: half the time as `around`
+// draws, and half the time evenly over the 2^-5 of the point beyond it, where one method's range
+// ends and the next begins.
+Draw beside(std::vector<double> points);
 
 // Draws a whole argument: each part by itself, or all of them together by a function.
 class Sampler {
@@ -50,10 +54,18 @@ public:
     // Rounded to the precision of `random`.
     Point operator()(Random& random) const;
 
+    // Aimed samplers draw only where a kernel changes its method. The survey gives them batches of
+    // their own, after the others, so that the others' batches stay as they were.
+    friend Sampler aimed(Sampler sampler);
+    bool isAimed() const { return aimed_; }
+
 private:
     explicit Sampler(std::vector<Draw> parts);
 
     std::function<Point(Random&)> draw_;
+    bool aimed_ = false;
 };
+
+Sampler aimed(Sampler sampler);
 
 }  // namespace qzm::test
