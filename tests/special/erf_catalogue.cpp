@@ -28,7 +28,10 @@ const Function erf64f{
     "special",
     uniform(-3, 3),
     {anyFinite(), uniform(-6.1, 6.1), uniform(-0.1, 0.1), eitherSign(anyBetween(0x1p-60, 1)),
-     besideMultiples(0x1p-8, 6), eitherSign(around({0x1p-1022, 0x1p-256, 3.5 / 128, 5.9921875}))},
+     besideMultiples(0x1p-8, 6), eitherSign(around({0x1p-1022, 0x1p-256, 3.5 / 128, 5.9921875})),
+     // Where the row changes, midway between the nodes, and where the method does.
+     aimed(eitherSign(besideEdges(0x1p-8, 0x1p-9, 0, 6))),
+     aimed(eitherSign(beside({0x1p-256, 3.5 / 128, 5.9921875})))},
     {{EXPORT(Erf_64f_A26), lengthFirst, twoToThe(-34.1)},
      {EXPORT(Erf_64f_A50), lengthFirst, 2.55},
      {EXPORT(Erf_64f_A53), lengthFirst, 0.8}}};

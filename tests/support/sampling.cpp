@@ -79,6 +79,17 @@ Draw beside(std::vector<double> points) {
     };
 }
 
+Draw besideEdges(double step, double offset, double low, double high) {
+    const double first = std::ceil((low - offset) / step);
+    const double count = std::floor((high - offset) / step) - first + 1;
+    return [=](Random& random) {
+        const double edge =
+            offset + (first + std::min(std::floor(random.unit() * count), count - 1)) * step;
+        const double scale = std::exp2(-random.unit() * (random.isSingle() ? 24 : 53));
+        return edge + random.sign() * step * 0x1p-6 * scale;
+    };
+}
+
 Sampler::Sampler(std::vector<Draw> parts)
     : draw_([=](Random& random) {
           Point point{};

@@ -42,6 +42,10 @@ Draw around(std::vector<double> points);
 // draws, and half the time evenly over the 2^-5 of the point beyond it, where one method's range
 // ends and the next begins.
 Draw beside(std::vector<double> points);
+// Beside the edges offset + m * step from low to high, where a table's row or a reduction's
+// multiple changes: on either side, at distances from none to 2^-6 of the step, on a logarithmic
+// scale.
+Draw besideEdges(double step, double offset, double low, double high);
 
 // Draws a whole argument: each part by itself, or all of them together by a function.
 class Sampler {
