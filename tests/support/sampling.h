@@ -39,12 +39,11 @@ Draw eitherSign(Draw magnitude);
 // Beside one of the points, at distances from none to a thousandth of it, on a logarithmic scale.
 Draw around(std::vector<double> points);
 // On either side of one of the points where a kernel changes its method: half the time as `around`
-// draws, and half the time evenly over the 2^-5 of the point beyond it, where one method's range
-// ends and the next begins.
+// draws, and half the time evenly within 2^-5 of the point's magnitude, the band at the end of each
+// method's range where its worst errors often lie.
 Draw beside(std::vector<double> points);
 // Beside the edges offset + m * step from low to high, where a table's row or a reduction's
-// multiple changes: on either side, at distances from none to 2^-6 of the step, on a logarithmic
-// scale.
+// multiple changes: on either side, at distances up to 2^-6 of the step, on a logarithmic scale.
 Draw besideEdges(double step, double offset, double low, double high);
 
 // Draws a whole argument: each part by itself, or all of them together by a function.
