@@ -86,6 +86,15 @@ def midpoints(count):
     return [1 + mpf(2 * j + 1) / (2 * count) for j in range(count)]
 
 
+def with_fixed(rows, fixed):
+    """The rows with some values replaced: fixed maps a row to {column: value as a hex string}."""
+    rows = [list(row) for row in rows]
+    for j, columns in fixed.items():
+        for k, value in columns.items():
+            rows[j][k] = mpf(float.fromhex(value))
+    return rows
+
+
 PRECISION = {"float": 24, "double": 53}
 
 

@@ -3,7 +3,7 @@
 from mpmath import mpf, tanh
 
 from fitting import minimax_fit
-from tablegen import table, to_double, write_header
+from tablegen import table, to_double, with_fixed, write_header
 
 # Rows that are fixed, not fitted. No row 0 has a constant term, which keeps the relative error
 # small down to the least argument.
@@ -31,6 +31,15 @@ FIRST_A53 = (0, 0, 1, -2.264132406596103e-14, -0.33333333332733495, -6.165791385
              -0.0002008940439550829, 0.023253339490596985, -0.00532000281158629, 0)
 # The point around which the piece [18, 20) of A53 is expanded, in place of its middle.
 LAST_CENTRE_A53 = mpf(18.53077373269925)
+# Coefficients that are fixed, not fitted, by row and then by column. They differ from the fits
+# below by far less than the rows' errors: row 1 of A53 has the constant term of the polynomial
+# whose largest relative error is least, with no term held, and in row 58 the head is tanh of the
+# centre truncated, not rounded.
+FIXED_A26A50 = {29: {1: "0x1.0b6c42de60f74p-50"}}
+FIXED_A53 = {
+    1: {0: "0x1.708a564fad29ap-60"},
+    58: {0: "0x1.1bf1d80474f0fp-54", 1: "0x1.ffffffffffffep-1", 2: "0x1.72071400e6275p-52"},
+}
 
 
 def pieces(start, end, per_binade):
@@ -57,6 +66,7 @@ def higher_terms(low, high, centre, degree):
         return (tanh(centre + t) - tanh(centre)) / t
 
     return map(to_double, minimax_fit(slope, low - centre, high - centre, degree - 1))
+
 
 
 def row_a26a50(low, high):
@@ -88,9 +98,11 @@ write_header(
           float_rows(1 / 8, 4, 6, FIXED_A24)),
     table("tanhPieceTableA26A50", "double",
           "{c0 .. c13, base, scale}: polynomials in scale * |x| - base. " + geometry("1/8", 4, 20),
-          [FIRST_A26A50, *(row_a26a50(*piece) for piece in pieces(1 / 8, 20, 4)), [1] + [0] * 15]),
+          with_fixed([FIRST_A26A50, *(row_a26a50(*piece) for piece in pieces(1 / 8, 20, 4)),
+                      [1] + [0] * 15], FIXED_A26A50)),
     table("tanhPieceTableA53", "double",
           "{c0Low, c0High, c1 .. c10, negBase}: polynomials in |x| + negBase. "
           + geometry("1/8", 8, 20),
-          [FIRST_A53, *(row_a53(*piece) for piece in pieces(1 / 8, 20, 8)), [0, 1] + [0] * 11]),
+          with_fixed([FIRST_A53, *(row_a53(*piece) for piece in pieces(1 / 8, 20, 8)),
+                      [0, 1] + [0] * 11], FIXED_A53)),
 )
