@@ -343,7 +343,7 @@ alignas(16) inline constexpr Table<double, 27, 7> tanhPieceTableA24{{
 }};
 
 // {c0 .. c13, base, scale}: polynomials in scale * |x| - base. Row 0 serves |x| < 1/8, then come 4
-// rows to a binade, and the last row is the constant 1, from 20 on.
+// rows to a binade, and the last row is the constant 1, from 20 on. Row 29 has a fixed c1.
 alignas(16) inline constexpr Table<double, 31, 16> tanhPieceTableA26A50{{
     {0.0, 0x1p0, 0.0, -0x1.5555555555551p-2, 0.0, 0x1.111111110ed4dp-3, 0.0, -0x1.ba1ba1acb0632p-5,
      0.0, 0x1.664f355233884p-6, 0.0, -0x1.22601bc42ca2cp-7, 0.0, 0x1.cc8780ea6a00bp-9, 0.0, 0x1p0},
@@ -467,7 +467,8 @@ alignas(16) inline constexpr Table<double, 31, 16> tanhPieceTableA26A50{{
 }};
 
 // {c0Low, c0High, c1 .. c10, negBase}: polynomials in |x| + negBase. Row 0 serves |x| < 1/8, then
-// come 8 rows to a binade, and the last row is the constant 1, from 20 on.
+// come 8 rows to a binade, and the last row is the constant 1, from 20 on. Row 1 has a fixed c0Low,
+// row 58 a fixed c0 and c1.
 alignas(16) inline constexpr Table<double, 60, 13> tanhPieceTableA53{{
     {0.0, 0.0, 0x1p0, -0x1.97dead79668d3p-46, -0x1.555555553af3cp-2, -0x1.52f7cca134846p-31,
      0x1.11111563849d6p-3, -0x1.038623673ffb2p-20, -0x1.b9f685e64022ep-5, -0x1.a54e2b28f2207p-13,

@@ -36,10 +36,11 @@ FIRST_A53 = from_hex("0.0", "0.0", "0x1p0", "-0x1.97dead79668d3p-46", "-0x1.5555
                      "-0x1.5ca6d61723e02p-8", "0.0")
 # The point around which the piece [18, 20) of A53 is expanded, in place of its middle.
 LAST_CENTRE_A53 = from_hex("0x1.287e0c98f84e5p4")[0]
-# Coefficients that are fixed, not fitted, by row and then by column. They differ from the fits
-# below by far less than the rows' errors: row 1 of A53 has the constant term of the polynomial
-# whose largest relative error is least, with no term held, and in row 58 the head is tanh of the
-# centre truncated, not rounded.
+# Coefficients that are fixed, not fitted, by row and then by column; they move the rows' values by
+# far less than the rows' errors. They come from fits in which c0 is free too: row 1 of A53 has the
+# constant term of the polynomial of least relative error on its piece, and the others lie within
+# a few parts in 10^10 (row 29 of A26A50, on [16, 20]) or 10^14 (row 58 of A53, whose head is
+# truncated, on [18, 55 ln 2 / 2], beyond which tanh rounds to 1) of such fits.
 FIXED_A26A50 = {29: {1: "0x1.0b6c42de60f74p-50"}}
 FIXED_A53 = {
     1: {0: "0x1.708a564fad29ap-60"},
@@ -73,7 +74,6 @@ def higher_terms(low, high, centre, degree):
     return map(to_double, minimax_fit(slope, low - centre, high - centre, degree - 1))
 
 
-
 def row_a26a50(low, high):
     centre = (low + high) / 2
     return [to_double(tanh(centre)), *higher_terms(low, high, centre, 13), centre, 1]
@@ -102,12 +102,13 @@ write_header(
           "Sextics in |x|. " + geometry("1/8", 4, 10),
           float_rows(1 / 8, 4, 6, FIXED_A24)),
     table("tanhPieceTableA26A50", "double",
-          "{c0 .. c13, base, scale}: polynomials in scale * |x| - base. " + geometry("1/8", 4, 20),
+          "{c0 .. c13, base, scale}: polynomials in scale * |x| - base. " + geometry("1/8", 4, 20)
+          + " Row 29 has a fixed c1.",
           with_fixed([FIRST_A26A50, *(row_a26a50(*piece) for piece in pieces(1 / 8, 20, 4)),
                       [1] + [0] * 15], FIXED_A26A50)),
     table("tanhPieceTableA53", "double",
           "{c0Low, c0High, c1 .. c10, negBase}: polynomials in |x| + negBase. "
-          + geometry("1/8", 8, 20),
+          + geometry("1/8", 8, 20) + " Row 1 has a fixed c0Low, row 58 a fixed c0 and c1.",
           with_fixed([FIRST_A53, *(row_a53(*piece) for piece in pieces(1 / 8, 20, 8)),
                       [0, 1] + [0] * 11], FIXED_A53)),
 )
