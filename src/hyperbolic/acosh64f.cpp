@@ -40,7 +40,7 @@ struct Acosh64fA26A50 {
     // e * ln 2 + ln c + ln(1 + f), with c the significand cut to eight fraction bits.
     template <class V>
     static V ln(Factored<V> y) {
-        const auto [lnHigh, lnLow, recip] = gather(atanhLogTable64f, rowBelow(y.significand, 8));
+        const auto [lnHigh, lnLow, recip] = gather(acoshLnTable64f, rowBelow(y.significand, 8));
         const V f = y.significand * recip - 1.0;
         return ((f * horner(f, lnCoefficients) + lnLow) + lnHigh) + y.exponent * ln2<double>;
     }
