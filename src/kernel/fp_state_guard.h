@@ -37,6 +37,7 @@ class X87Setting {
 public:
     static constexpr uint16_t allFields = 0x0F3F;
     static constexpr uint16_t precisionField = 0x0300;
+    static constexpr uint16_t exceptionMasks = 0x003F;
 
     explicit X87Setting(uint16_t fields = allFields) {
         if (fields == 0) return;
