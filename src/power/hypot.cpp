@@ -71,8 +71,8 @@ float hypotOnX87(float a, float b) {
 
 // Operands within the method's range take it, whatever their sum; for a caller who flushes
 // subnormals, only where the parts of the sum stay normal. Beyond, it computes on the x87 unit. A
-// NaN loses its sign. A zero is recognised by its bits, so that the
-// other operand keeps its own even where denormals-are-zero would read it as a zero.
+// NaN loses its sign. A zero is recognised by its bits, so that the other operand keeps its own
+// even where denormals-are-zero would read it as a zero.
 float hypotLane32f(float a, float b) {
     const auto isOrdinary = [](float x) { return magnitudeWithin(x, 0x1.000002p-62f, 0x1p63f); };
     if (isOrdinary(a) && isOrdinary(b)) {
@@ -111,8 +111,8 @@ struct MethodA53 {
 // can. Exact scaling changes no digit of the method's result, and keeps the square of its seed
 // normal near the top of the range. Scaled down, the two terms of the root are scaled back each
 // on its own and then added, each rounding where the result may be subnormal. Scaled up, the root
-// is summed first: its leading term alone may pass the largest double. So it is for a caller who
-// flushes subnormals, lest the smaller term, a few binades below a normal result, be lost.
+// is summed first: its leading term alone may pass the largest double. It is summed first too for a
+// caller who flushes subnormals, who would lose the smaller term, subnormal beside a normal result.
 double hypotLane64f(double a, double b) {
     if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(b, a);
     if (isZero(a)) return abs(b);
