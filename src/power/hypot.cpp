@@ -48,6 +48,9 @@ struct Hypot {
 
 // One coupled step, then a Newton step against both parts of the sum.
 struct MethodA24 {
+    // What the element routine computes on the x87 unit traps nothing.
+    static constexpr X87 x87 = X87::CallersUntrapped;
+
     static auto sumOfSquares(auto legs) { return splitLegs32f(legs).sumOfSquares(); }
 
     template <class V>
@@ -59,20 +62,11 @@ struct MethodA24 {
     }
 };
 
-// sqrt(a^2 + b^2) on the x87 unit, whose exponent range holds any square of a float, under the
-// caller's precision and rounding, not the caller's MXCSR, and with its exceptions masked so that
-// nothing traps. The operands and the result pass through `opaque` inside the setting's lifetime,
-// which keeps the arithmetic between its writes of the control word.
-float hypotOnX87(float a, float b) {
-    const X87Setting untrapped(X87Setting::exceptionMasks);
-    const Float80 x = opaque(Float80{a}), y = opaque(Float80{b});
-    return opaque(static_cast<float>(sqrtOnX87(x * x + y * y)));
-}
-
 // Operands within the method's range take it, whatever their sum; for a caller who flushes
-// subnormals, only where the parts of the sum stay normal. Beyond, it computes on the x87 unit. A
-// NaN loses its sign. A zero is recognised by its bits, so that the other operand keeps its own
-// even where denormals-are-zero would read it as a zero.
+// subnormals, only where the parts of the sum stay normal. Beyond, it computes on the x87 unit,
+// whose exponent range holds any square of a float, in the caller's x87 precision and rounding, not
+// as MXCSR says. A NaN loses its sign. A zero is recognised by its bits, so that the other operand
+// keeps its own even where denormals-are-zero would read it as a zero.
 float hypotLane32f(float a, float b) {
     const auto isOrdinary = [](float x) { return magnitudeWithin(x, 0x1.000002p-62f, 0x1p63f); };
     if (isOrdinary(a) && isOrdinary(b)) {
@@ -82,11 +76,14 @@ float hypotLane32f(float a, float b) {
     if (!isFinite(a) || !isFinite(b)) return abs(hypotOfNonFinite(b, a));
     if (isZero(a)) return abs(b);
     if (isZero(b)) return abs(a);
-    return hypotOnX87(a, b);
+    const Float80 x = a, y = b;
+    return static_cast<float>(sqrtOnX87(x * x + y * y));
 }
 
 // The series to the fifth degree, against both parts of the sum.
 struct MethodA53 {
+    static constexpr X87 x87 = X87::Callers;
+
     static auto sumOfSquares(auto legs) {
         const auto gap = highWord(bitsOf(legs.longer) - bitsOf(legs.shorter));
         return splitLegs64f(legs, gap).expandedSumOfSquares();
@@ -136,7 +133,8 @@ double hypotLane64f(double a, double b) {
 // The highest levels. One sum that is no safe radicand sends its block to the element routine.
 template <class Method, int block, auto scalar>
 struct TwoPartHypot {
-    static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll};
+    static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Callers,
+                                 Method::x87};
     static constexpr int width = 4;
     static constexpr int blockSize = block;
     static constexpr Tail tail = Tail::ByElement;
