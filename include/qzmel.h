@@ -237,12 +237,14 @@ QZMEL_API StatusCode qzmsPow3o2_64f_A26(const double* src, double* dst, int32_t 
 QZMEL_API StatusCode qzmsPow3o2_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow3o2_64f_A53(const double* src, double* dst, int32_t len);
 
-/* sqrt(src1^2 + src2^2), without overflow or underflow on the way: the fast paths take only sums of
- * squares far from both ends of the range, and the others are scaled, at every level, A11 included.
+/* sqrt(src1^2 + src2^2), without overflow or underflow on the way: at every level, A11 included,
+ * the fast path takes only sums of squares far from both ends of the range, and a slower one the
+ * others.
  * A zero operand gives the other's magnitude exactly wherever the element leaves the fast path. No
- * warnings. Where an operand lies outside (2^-62, 2^63), 32f A24 computes on the x87 unit, and the
- * caller's x87 control word, not MXCSR, then sets the precision and rounding. Under a directed
- * rounding mode, the last bit at 32f A24 and 64f A53 may depend on the neighbouring elements. */
+ * warnings. At 32f A24 an element with an operand outside (2^-62, 2^63) may be computed on the x87
+ * unit, where the caller's x87 control word, not MXCSR, sets the precision and rounding. Under a
+ * directed rounding mode, the last bit at 32f A24 and 64f A53 may depend on the neighbouring
+ * elements. */
 QZMEL_API StatusCode qzmsHypot_32f_A11(const float* src1, const float* src2, float* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsHypot_32f_A21(const float* src1, const float* src2, float* dst,
