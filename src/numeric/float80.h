@@ -40,6 +40,12 @@ inline Float80 fromBits(Float80Bits bits) {
 
 inline Float80 abs(Float80 x) { return __builtin_fabsl(x); }
 
+// The unit's own square root, rounded as the control word in force says.
+inline Float80 sqrtOnX87(Float80 x) {
+    asm("fsqrt" : "+t"(x));
+    return x;
+}
+
 // For conditions that no branch predictor can foresee.
 inline Float80 selectWithoutBranch(bool condition, Float80 ifTrue, Float80 ifFalse) {
     asm("test %2, %2\n\tfcmovne %1, %0" : "+t"(ifFalse) : "f"(ifTrue), "r"(condition) : "cc");

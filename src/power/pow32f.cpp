@@ -133,7 +133,7 @@ float powInDouble(float x, float y) {
 }
 
 Outcome<float> powElem32f(float x, float y) {
-    return powByCases<NaNArgument::Unchanged>(x, y, powInDouble);
+    return powByCases<CaseTests::OnBits>(x, y, powInDouble);
 }
 
 // The logarithm, the product and its reduction in double; the exponential in floats, with

@@ -174,11 +174,11 @@ T powInStages(T x, T y) {
 [[gnu::flatten]] Outcome<float> powScalar32f(float x, float y) {
     // Under denormals-are-zero this takes in the subnormal exponents.
     if (y == 0) return 1.0f;
-    return powByCases<NaNArgument::Quieted>(x, y, powInStages<float>);
+    return powByCases<CaseTests::Arithmetic>(x, y, powInStages<float>);
 }
 
 [[gnu::flatten]] Outcome<double> powScalar64f(double x, double y) {
-    return powByCases<NaNArgument::Quieted>(x, y, powInStages<double>);
+    return powByCases<CaseTests::Arithmetic>(x, y, powInStages<double>);
 }
 
 }  // namespace qzm
