@@ -108,6 +108,11 @@ TEST(FittedTables, ErfcTablesHoldTheirGivenEntries) {
 }
 
 TEST(FittedTables, ErfTablesHoldTheirGivenEntries) {
+    // The first four rows of the packed tables stand for the node 0.
+    for (size_t row = 0; row < 4; ++row) {
+        EXPECT_EQ(erfNodeRowsA24[row], (std::array<uint32_t, 2>{0, 0x42800000})) << row;
+        EXPECT_EQ(erfNodeRowsA53[row], (std::array<uint64_t, 2>{0, 0x41F0000000000000})) << row;
+    }
     expectEntries("erfNodeRowsA21", erfNodeRowsA21,
                   {{0, 0, 0x00000000},
                    {0, 1, 0x3F906EBB},
@@ -115,19 +120,9 @@ TEST(FittedTables, ErfTablesHoldTheirGivenEntries) {
                    {1, 1, 0x3F906C79},
                    {502, 0, 0x3F800000},
                    {503, 0, 0x3F800000}});
-    expectEntries("erfNodeRowsA24", erfNodeRowsA24,
-                  {{0, 0, 0x00000000},
-                   {0, 1, 0x42800000},
-                   {1, 0, 0x00000000},
-                   {1, 1, 0x42800000},
-                   {2, 0, 0x00000000},
-                   {2, 1, 0x42800000},
-                   {3, 0, 0x00000000},
-                   {3, 1, 0x42800000},
-                   {4, 0, 0x38906BB8},
-                   {4, 1, 0x427FF000},
-                   {1006, 0, 0x477FFFFF},
-                   {1006, 1, 0x37530621}});
+    expectEntries(
+        "erfNodeRowsA24", erfNodeRowsA24,
+        {{4, 0, 0x38906BB8}, {4, 1, 0x427FF000}, {1006, 0, 0x477FFFFF}, {1006, 1, 0x37530621}});
     expectEntries("erfNodeRowsA26A50", erfNodeRowsA26A50,
                   {{0, 0, 0x0000000000000000},
                    {0, 1, 0x3FF20DD750429B6D},
@@ -136,15 +131,7 @@ TEST(FittedTables, ErfTablesHoldTheirGivenEntries) {
                    {767, 0, 0x3FF0000000000000},
                    {767, 1, 0x3CB4B645BA991FDB}});
     expectEntries("erfNodeRowsA53", erfNodeRowsA53,
-                  {{0, 0, 0x0000000000000000},
-                   {0, 1, 0x41F0000000000000},
-                   {1, 0, 0x0000000000000000},
-                   {1, 1, 0x41F0000000000000},
-                   {2, 0, 0x0000000000000000},
-                   {2, 1, 0x41F0000000000000},
-                   {3, 0, 0x0000000000000000},
-                   {3, 1, 0x41F0000000000000},
-                   {4, 0, 0xDCA20C5645DD2537},
+                  {{4, 0, 0xDCA20C5645DD2537},
                    {4, 1, 0x41EFF800FFEAAC00},
                    {767, 0, 0x64EFFFFFFFFFFFFF},
                    {767, 1, 0x3EB25B043C7C0DA9}});
