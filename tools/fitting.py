@@ -47,9 +47,10 @@ def chebyshev_fit(f, low, high, degree):
 
 
 def holding(fit, f, low, high, degree, held, scale=lambda x: 1):
-    """fit(g, low, high, degree, scale) applied to f with the coefficients `held` ({power: value})
-    kept. The other powers must run without a gap from some m; they come from the fit of
-    (f - the held terms) / x^m, which must stay away from x = 0 if m > 0."""
+    """fit(g, low, high, degree, scale=...) applied to f with the coefficients `held` ({power:
+    value}) kept. The other powers must run without a gap from some m: they are the fit of
+    (f - the held terms) / x^m, weighed by scale / x^m, so the fit must not sample x = 0 if m > 0.
+    """
     free = [n for n in range(degree + 1) if n not in held]
     first = free[0]
     assert free == list(range(first, first + len(free)))

@@ -5,8 +5,8 @@ from functools import cache
 from mpmath import exp, ldexp, linspace, mpf, ncdf, nint, npdf
 
 from fitting import chebyshev_fit, evaluate, holding
-from tablegen import (double_bits, doubles, float_bits, head_and_tail, powers_of_two, table,
-                      to_double, to_float, truncated, write_header)
+from tablegen import (double_bits, doubles, float_bits, from_hex, head_and_tail, powers_of_two,
+                      table, to_double, to_float, truncated, write_header)
 
 
 @cache
@@ -26,8 +26,8 @@ def plain_table(level, element, count, per_unit, lift):
     to_element = to_float if element == "float" else to_double
     return table(
         f"cdfNormNodeRows{level}", element,
-        f"""Row k: 2^{lift} times the upper tail and the density at k/{per_unit}, rounded to nearest.
-        {LAST_ROW}""",
+        f"""Row k: 2^{lift} times the upper tail and the density at k/{per_unit}, rounded to
+        nearest. {LAST_ROW}""",
         [*(tuple(map(to_element, node)) for node in scaled_nodes(count - 1, per_unit, lift)),
          (0, 0)])
 
@@ -55,10 +55,6 @@ def packed_table(level, element, count, per_unit, lift):
          (to_bits(2.0 ** {"float": -126, "double": -1022}[element]), 0)])
 
 
-def given(*values):
-    return tuple(mpf(float.fromhex(value)) for value in values)
-
-
 EXPANSION_POINTS = [0.125, 0.3125, 0.625, 1.25, 1.5, 1.5, 2.5, 3, 3, 5, 6, 6, 10, 12, 12, 12, 20,
                     24, 24, 24, 40, 48]
 
@@ -66,13 +62,13 @@ EXPANSION_POINTS = [0.125, 0.3125, 0.625, 1.25, 1.5, 1.5, 2.5, 3, 3, 5, 6, 6, 10
 # Coefficients whose values are fixed, {row: {power: parts}}; c0 and c1 as head and low part, whose
 # heads are truncated rather than rounded. The others are fitted around them.
 FIXED = {
-    0: {0: given("0x1.cd116c3bf96a6p-2", "0x1.f9b54729842dbp-56"),
-        1: given("-0x1.9556797fced53p-2", "-0x1.374d306cd66f4p-56"),
-        15: given("0x1.49d1a8b513b9cp-25")},
-    6: {0: given("0x1.21725231700b8p-3", "0x1.7bd6602bf1b1dp-57"),
-        1: given("-0x1.75ab63fbbab5ap-5", "-0x1.ef575e65938f7p-58")},
-    21: {0: given("0x1.1039feda97a4bp-7", "0x1.7b909409eaa8ep-60"),
-         15: given("-0x1.a3d55d1b1e847p-86")},
+    0: {0: from_hex("0x1.cd116c3bf96a6p-2", "0x1.f9b54729842dbp-56"),
+        1: from_hex("-0x1.9556797fced53p-2", "-0x1.374d306cd66f4p-56"),
+        15: from_hex("0x1.49d1a8b513b9cp-25")},
+    6: {0: from_hex("0x1.21725231700b8p-3", "0x1.7bd6602bf1b1dp-57"),
+        1: from_hex("-0x1.75ab63fbbab5ap-5", "-0x1.ef575e65938f7p-58")},
+    21: {0: from_hex("0x1.1039feda97a4bp-7", "0x1.7b909409eaa8ep-60"),
+         15: from_hex("-0x1.a3d55d1b1e847p-86")},
 }
 
 

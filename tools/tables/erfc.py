@@ -5,7 +5,8 @@ from functools import cache
 from mpmath import erfc, exp, ldexp, mpf, taylor
 
 from fitting import holding, minimax_fit
-from tablegen import doubles, head_and_tail, powers_of_two, table, truncated, write_header
+from tablegen import (doubles, from_hex, head_and_tail, powers_of_two, table, truncated,
+                      write_header)
 
 
 @cache
@@ -20,41 +21,39 @@ def intervals(first_octave, per_octave, count):
     return list(zip([mpf(0), *ends], ends))
 
 
-def given(*values):
-    return [mpf(float.fromhex(value)) for value in values]
-
-
 # Rows and coefficients whose values are fixed, {row: {power: value}}. The free coefficients of a
 # row are fitted around the fixed ones.
 FIXED_A21 = {
-    1: dict(enumerate(given("0x1.fffffee9b5096p-1", "-0x1.20dcedb24785bp+0",
-                            "0x1.ff9d27f94b1cap-1", "-0x1.710be147f4f30p-1"))),
-    149: dict(enumerate(given("0x1.c1ee228f2fb78p-3", "-0x1.09fafb0f4c0a3p-5",
-                              "0x1.18e4c4b8b6837p-9", "-0x1.be0ca2fea85cfp-15"))),
+    1: dict(enumerate(from_hex("0x1.fffffee9b5096p-1", "-0x1.20dcedb24785bp+0",
+                               "0x1.ff9d27f94b1cap-1", "-0x1.710be147f4f30p-1"))),
+    149: dict(enumerate(from_hex("0x1.c1ee228f2fb78p-3", "-0x1.09fafb0f4c0a3p-5",
+                                 "0x1.18e4c4b8b6837p-9", "-0x1.be0ca2fea85cfp-15"))),
 }
 FIXED_A24 = {
-    0: dict(enumerate(given("0x1.fffffffc35fd9p-1", "-0x1.20dd721880960p+0",
-                            "0x1.fffe8b7820b6ap-1", "-0x1.81043b1c391a9p-1", "0x1.fcd3226e370b2p-2",
-                            "-0x1.20d7e0b100a77p-2", "0x1.b7c6786b86f81p-4"))),
-    22: dict(enumerate(given("0x1.cbe831f4288a1p-5", "-0x1.6c55bfd085fcep-8",
-                             "0x1.1f3bd4bf422ecp-11", "-0x1.c261bb38f47e4p-15",
-                             "0x1.5b4c7361f3d71p-18", "-0x1.e7b391fcf7a90p-22",
-                             "0x1.c2c63b3b4d220p-26"))),
+    0: dict(enumerate(from_hex("0x1.fffffffc35fd9p-1", "-0x1.20dd721880960p+0",
+                               "0x1.fffe8b7820b6ap-1", "-0x1.81043b1c391a9p-1",
+                               "0x1.fcd3226e370b2p-2", "-0x1.20d7e0b100a77p-2",
+                               "0x1.b7c6786b86f81p-4"))),
+    22: dict(enumerate(from_hex("0x1.cbe831f4288a1p-5", "-0x1.6c55bfd085fcep-8",
+                                "0x1.1f3bd4bf422ecp-11", "-0x1.c261bb38f47e4p-15",
+                                "0x1.5b4c7361f3d71p-18", "-0x1.e7b391fcf7a90p-22",
+                                "0x1.c2c63b3b4d220p-26"))),
 }
 FIXED_A26A50 = {
-    0: dict(zip([0, 1, 2, 3, 12], given("0x1p0", "-0x1.20dd750429b6cp+0", "0x1.ffffffffffe88p-1",
-                                        "-0x1.812746b02f8bfp-1", "0x1.8a93b0d7f7809p-11"))),
-    27: dict(zip([0, 12], given("0x1.80d1e88d3c620p-6", "0x1.ffdf47f4509f1p-63"))),
+    0: dict(zip([0, 1, 2, 3, 12], from_hex("0x1p0", "-0x1.20dd750429b6cp+0",
+                                           "0x1.ffffffffffe88p-1", "-0x1.812746b02f8bfp-1",
+                                           "0x1.8a93b0d7f7809p-11"))),
+    27: dict(zip([0, 12], from_hex("0x1.80d1e88d3c620p-6", "0x1.ffdf47f4509f1p-63"))),
 }
 # c0 and c1 as head + low part.
 FIXED_A53 = {
-    0: dict(zip([0, 1, 2, 3], [sum(given("0x1.ffffe00000000p-1", "0x1.fffffffffffe6p-21")),
-                               sum(given("-0x1.20dd600000000p+0", "-0x1.50429b6d0c1d5p-20")),
-                               *given("0x1.ffffffffffff5p-1", "-0x1.812746b037553p-1")])),
-    27: {13: given("-0x1.383f6d982176dp-67")[0]},
+    0: dict(zip([0, 1, 2, 3], [sum(from_hex("0x1.ffffe00000000p-1", "0x1.fffffffffffe6p-21")),
+                               sum(from_hex("-0x1.20dd600000000p+0", "-0x1.50429b6d0c1d5p-20")),
+                               *from_hex("0x1.ffffffffffff5p-1", "-0x1.812746b037553p-1")])),
+    27: {13: from_hex("-0x1.383f6d982176dp-67")[0]},
 }
 # The heads that the fit has to give, {row: (c0 head, c1 head)}.
-HEADS_A53 = {27: given("0x1.80d1e00000000p-6", "-0x1.001a600000000p-10")}
+HEADS_A53 = {27: from_hex("0x1.80d1e00000000p-6", "-0x1.001a600000000p-10")}
 
 
 def fit(low, high, degree, origin, fixed):
