@@ -40,7 +40,7 @@ void expectEntries(const char* name, const Table<T, rows, columns>& table,
         ASSERT_LT(entry.row, rows) << name;
         ASSERT_LT(entry.column, columns) << name;
         EXPECT_EQ(bitsOfEntry(table[entry.row][entry.column]), entry.bits)
-            << std::hex << name << " row " << std::dec << entry.row << " column " << entry.column;
+            << name << " row " << entry.row << " column " << entry.column;
     }
 }
 
