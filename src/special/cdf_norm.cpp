@@ -25,6 +25,7 @@ struct CdfNorm {
 
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int width = 4;
+    // The clamp. Its row stands for Q = 0, so that the magnitudes that round to it give 1 or +0.
     static constexpr T lastNode = T(Method::rows.size() - 1) / Method::nodesPerUnit;
 
     static Mask4 inRange(Vec<T, 4> x) { return x > cdfNormLowerBound<T>; }
