@@ -131,11 +131,6 @@ def hex_float(x):
     return f"{'-' if x < 0 else ''}0x1{'.' if digits else ''}{digits}p{exponent - 1}"
 
 
-def from_hex(*values):
-    """Numbers written as hex floats, such as "-0x1.8p-3"."""
-    return [mpf(float.fromhex(value)) for value in values]
-
-
 FLOATING = {"float": (to_float, "f"), "double": (to_double, ""), "Float80": (to_float80, "L")}
 HEX_DIGITS = {"uint8_t": 2, "uint16_t": 4, "uint32_t": 8, "uint64_t": 16}
 
