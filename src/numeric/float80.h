@@ -33,8 +33,11 @@ inline Float80Bits bitsOf(const Float80& x) {
 }
 
 inline Float80 fromBits(Float80Bits bits) {
+    // Two copies whose sizes an unoptimised build also turns into moves: one of ten bytes would
+    // call the C library.
     Float80 x;
-    std::memcpy(&x, &bits, 10);
+    std::memcpy(&x, &bits.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &bits.signAndExponent, 2);
     return x;
 }
 
