@@ -30,8 +30,8 @@ build = cmake -S . -B build/$1 -G Ninja --log-level=WARNING $(CMAKE_FLAGS) $2 &&
 	cmake --build build/$1 --parallel $(JOBS) --target $3
 ctest = ctest --test-dir build/$1 --parallel $(JOBS) --output-on-failure
 
-.PHONY: demo test test-linux test-windows test-install test-sse3 test-clang test-sanitizers \
-	check bench accuracy tables format check-format
+.PHONY: demo test test-linux test-windows test-windows-debug test-install test-sse3 test-clang \
+	test-sanitizers check bench accuracy tables format check-format
 .NOTPARALLEL:
 
 demo:
@@ -58,6 +58,14 @@ test-windows: test-linux
 	tools/check_binary.sh build/windows/bin/qzmel-7.1.dll
 	tools/check_binary.sh build/windows/bin/qzmcore-7.1.dll
 
+# An unoptimised build lays down every constant in every object that uses it: there, the copies of
+# one constant must agree, or the DLL does not link. The library alone is enough.
+test-windows-debug:
+	@tools/need.sh $(BUILD_PACKAGES) $(WINDOWS_PACKAGES)
+	$(call build,windows-debug,--toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Debug \
+		-DBUILD_TESTING=OFF,qzmel)
+	tools/check_binary.sh build/windows-debug/bin/qzmel-7.1.dll
+
 test-install: test-windows
 	@tools/need.sh pkg-config clang lld llvm
 	tools/check_install.sh
@@ -81,7 +89,8 @@ test-sanitizers:
 	$(call ctest,sanitizers)
 
 check: CMAKE_FLAGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-check: check-format demo test test-install test-sse3 test-clang test-sanitizers
+check: check-format demo test test-windows-debug test-install test-sse3 test-clang \
+	test-sanitizers
 
 # Only a full run rewrites the document and the chart.
 bench:

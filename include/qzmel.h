@@ -241,8 +241,14 @@ QZMEL_API StatusCode qzmsPow3o2_64f_A26(const double* src, double* dst, int32_t 
 QZMEL_API StatusCode qzmsPow3o2_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow3o2_64f_A53(const double* src, double* dst, int32_t len);
 
-/* sqrt(src1^2 + src2^2), without overflow or underflow on the way. No warnings. Under a directed
- * rounding mode, the last bit at 32f A24 and 64f A53 may depend on the neighbouring elements. */
+/* sqrt(src1^2 + src2^2), without overflow or underflow on the way: at every level, A11 included,
+ * the fast path takes only sums of squares far from both ends of the range, and a slower one the
+ * others.
+ * A zero operand gives the other's magnitude exactly wherever the element leaves the fast path. No
+ * warnings. At 32f A24 an element with an operand outside (2^-62, 2^63) may be computed on the x87
+ * unit, where the caller's x87 control word, not MXCSR, sets the precision and rounding. Under a
+ * directed rounding mode, the last bit at 32f A24 and 64f A53 may depend on the neighbouring
+ * elements. */
 QZMEL_API StatusCode qzmsHypot_32f_A11(const float* src1, const float* src2, float* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsHypot_32f_A21(const float* src1, const float* src2, float* dst,
@@ -292,8 +298,11 @@ QZMEL_API StatusCode qzmsPow2o3_64f_A53(const double* src, double* dst, int32_t 
 
 /* src1 raised to src2. WarnDomain for a finite negative base with a finite exponent that is not an
  * integer (which gives a NaN), and for a zero base with a negative exponent (which gives an
- * infinity). Overflow and underflow give no warning. At 32f A24 the last bit may depend on the
- * neighbouring elements.
+ * infinity). Overflow and underflow give no warning; a negative result that rounds to zero is -0.
+ * Every level rounds to nearest, whatever the caller's rounding mode. At 32f A24 the last bit may
+ * depend on the neighbouring elements. Under denormals-are-zero, 32f A24 takes a subnormal base not
+ * for a zero but for one of magnitude about e^-732: a negative exponent then gives no warning, and
+ * a negative base with an exponent that is not an integer gives a NaN and WarnDomain.
  *
  * Near a base of 1 a large exponent shows all of the logarithm's error: where |src1| is within
  * 2^-5 of 1 and |src2| above 1000, 32f A21 reaches 8.285 ulp and 32f A24 3.195 ulp; where src1 is
@@ -308,10 +317,11 @@ QZMEL_API StatusCode qzmsPow_64f_A50(const double* src1, const double* src2, dou
 QZMEL_API StatusCode qzmsPow_64f_A53(const double* src1, const double* src2, double* dst,
                                      int32_t len);
 
-/* src raised to one exponent, with the warnings of Pow. At A11, 1^y and x^0 are only as accurate as
- * any other result. At 32f A21 and A24 the last bit may depend on the neighbouring elements. As for
- * Pow, where |src| is within 2^-5 of 1 and |exponent| above 1000, 32f A24 reaches 3.113 ulp; where
- * src is within 2^-8 of 1 and |exponent| above 50000, 64f A53 reaches 1.160 ulp. */
+/* src raised to one exponent, with the warnings, signs and rounding of Pow. At A11, 1^y and x^0 are
+ * only as accurate as any other result. At 32f A21 and A24 the last bit may depend on the
+ * neighbouring elements, and under denormals-are-zero a subnormal base is taken as at Pow 32f A24.
+ * As for Pow, where |src| is within 2^-5 of 1 and |exponent| above 1000, 32f A24 reaches 3.113 ulp;
+ * where src is within 2^-8 of 1 and |exponent| above 50000, 64f A53 reaches 1.160 ulp. */
 QZMEL_API StatusCode qzmsPowx_32f_A11(const float* src, float exponent, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPowx_32f_A21(const float* src, float exponent, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPowx_32f_A24(const float* src, float exponent, float* dst, int32_t len);
@@ -345,7 +355,7 @@ QZMEL_API StatusCode qzmsCos_64f_A53(const double* src, double* dst, int32_t len
 
 /* The tangent. WarnDomain for an infinity. No result is infinite, however near a pole. At 64f A53 a
  * result whose magnitude is between 0.8 and 1.2 may very rarely be just over 1 ulp off: by up to
- * 1.005 ulp. */
+ * 1.005 ulp. Every level rounds to nearest, whatever the caller's rounding mode. */
 QZMEL_API StatusCode qzmsTan_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32f_A24(const float* src, float* dst, int32_t len);
@@ -568,7 +578,9 @@ QZMEL_API StatusCode qzmsSub_64fc_A53(const Complex64f* src1, const Complex64f* 
                                       Complex64f* dst, int32_t len);
 
 /* src1 * src2, and src1 times the conjugate of src2. The two higher levels are accurate in each
- * part, follow C99 Annex G for infinities, and give WarnOverflow when finite arguments overflow.
+ * part, follow C99 Annex G for infinities, and give WarnOverflow when finite arguments overflow. On
+ * 64fc they take a subnormal part for a zero of its sign under flush-to-zero as under
+ * denormals-are-zero.
  *
  * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
  * result, and only while |src1| |src2| lies between 2^-125 and 2^125 (32fc) or between 2^-1021 and

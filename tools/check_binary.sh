@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks a built libqzmel.so, qzmel-7.1.dll or qzmcore-7.1.dll: it exports the header's functions and
-# nothing else, imports nothing but what is listed here, and holds no instruction beyond SSE3.
+# nothing else, imports nothing but what is listed here, keeps no constant of its own in writable
+# data, and holds no instruction beyond SSE3.
 set -euo pipefail
 export LC_ALL=C
 
@@ -17,6 +18,7 @@ case $library in
 *.dll)
     objdump=x86_64-w64-mingw32-objdump
     headers=$($objdump -p "$library")
+    writable=$(x86_64-w64-mingw32-nm "$library" | awk '$2 ~ /^[bBdD]$/ { print $3 }')
     exported=$(sed -n '/Ordinal\/Name Pointer/,/^$/s/^\t\[.*\] //p' <<<"$headers")
     # Each imported DLL, and each function as "DLL function".
     imported=$(awk '/^\tDLL Name: / { dll = tolower($3); print dll }
@@ -44,6 +46,8 @@ case $library in
         objdump -p "$library" | awk '$1 == "NEEDED" { print $2 }'
     )
     allowed='libc\.so\.6|memcpy|memset'
+    writable=$(objdump -t "$library" |
+        awk '{ for (i = 2; i < NF; ++i) if ($i == ".data" || $i == ".bss") print $NF }')
     ;;
 esac
 
@@ -51,6 +55,13 @@ difference=$(diff <(sort <<<"$declared") <(sort <<<"$exported")) ||
     fail "exports (>) differ from the header (<)" "$difference"
 
 if extra=$(grep -vxE "$allowed|" <<<"$imported"); then fail "imports too much" "$extra"; fi
+
+# The library's one variable is the variant chosen at load. A constant in writable data is one that
+# the compiler took for a variable; and of two such copies of one constant, one writable and one not,
+# a DLL does not link.
+if own=$(grep -E '^_ZN3qzm' <<<"$writable" | grep -vx '_ZN3qzm10cpuVariantE'); then
+    fail "keeps constants in writable data" "$own"
+fi
 
 # The assembler, told that the processor ends at SSE3, must accept every instruction. Left out are
 # branches and padding, whose listing is not valid input, and the linker's lists in a DLL's code.

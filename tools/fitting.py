@@ -46,6 +46,22 @@ def chebyshev_fit(f, low, high, degree):
     return interpolate(nodes, [f(x) for x in nodes])
 
 
+def holding(fit, f, low, high, degree, held, scale=lambda x: 1):
+    """fit(g, low, high, degree, scale=...) applied to f with the coefficients `held` ({power:
+    value}) kept. The other powers must run without a gap from some m: they are the fit of
+    (f - the held terms) / x^m, weighed by scale / x^m, so the fit must not sample x = 0 if m > 0.
+    """
+    free = [n for n in range(degree + 1) if n not in held]
+    first = free[0]
+    assert free == list(range(first, first + len(free)))
+
+    def rest(x):
+        return (f(x) - sum(value * x**n for n, value in held.items())) / x**first
+
+    fitted = fit(rest, low, high, len(free) - 1, scale=lambda x: scale(x) / x**first)
+    return [mpf(held[n]) if n in held else fitted[n - first] for n in range(degree + 1)]
+
+
 def minimax_fit(f, low, high, degree, scale=lambda x: 1):
     """The polynomial p with the least maximum of |p(x) - f(x)| / scale(x) on [low, high].
 

@@ -86,6 +86,20 @@ def midpoints(count):
     return [1 + mpf(2 * j + 1) / (2 * count) for j in range(count)]
 
 
+def from_hex(*values):
+    """Numbers written as hex floats, as fixed values are, so that they are exactly the stored ones."""
+    return [mpf(float.fromhex(value)) for value in values]
+
+
+def with_fixed(rows, fixed):
+    """The rows with some values replaced: fixed maps a row to {column: value as a hex float}."""
+    rows = [list(row) for row in rows]
+    for j, columns in fixed.items():
+        for k, value in columns.items():
+            rows[j][k] = from_hex(value)[0]
+    return rows
+
+
 PRECISION = {"float": 24, "double": 53}
 
 

@@ -31,9 +31,9 @@ struct Exp32fA11 {
     static constexpr float saturationBound = 160.0f;
 
     // The leading 1 makes e^0 exact.
-    static constexpr std::array cubic{1.0f, 0x1.0002f4p0f, 0x1.01ecaep-1f, 0x1.55551ap-3f};
+    static constexpr auto cubic = std::array{1.0f, 0x1.0002f4p0f, 0x1.01ecaep-1f, 0x1.55551ap-3f};
     // For the ends of the range, in double, where overflow and underflow are the final rounding's.
-    static constexpr std::array sextic{
+    static constexpr auto sextic = std::array{
         0x1.00000002662e5p0,  0x1.0000009cef2eep0,  0x1.fffffaa729c2fp-2, 0x1.5554092d1e188p-3,
         0x1.55589d9bc30d4p-5, 0x1.126dbd49cfe0bp-7, 0x1.6ab8cdd691a9dp-10};
 
@@ -54,7 +54,7 @@ struct Exp32fA11 {
 
 // A subnormal e^x: 2^n * 2^f in double, rounded once.
 float subnormalExp(float x) {
-    constexpr std::array exp2OfFraction{
+    constexpr auto exp2OfFraction = std::array{
         0x1.00000002614ffp0,  0x1.62e430c7e922cp-1,  0x1.ebfbdadcb0ca8p-3, 0x1.c6aed4b951dp-5,
         0x1.3b2dbbc0f45aep-7, 0x1.5f456a8a729ecp-10, 0x1.41d33371366f6p-13};
 

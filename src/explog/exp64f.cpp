@@ -75,8 +75,8 @@ struct MethodA26 {
 struct MethodA50 {
     static constexpr Ln2Step<7, double> step{0x1.62e42feep-8, 0x1.a39ef35793c76p-40};
     // (e^r - 1 - r) / r^2
-    static constexpr std::array higherTerms{0x1.ffffffffffebp-2, 0x1.55555b7bae976p-3,
-                                            0x1.55555c2a9c0fap-5};
+    static constexpr auto higherTerms =
+        std::array{0x1.ffffffffffebp-2, 0x1.55555b7bae976p-3, 0x1.55555c2a9c0fap-5};
 
     template <class V>
     static Unscaled<V> unscaled(V x) {

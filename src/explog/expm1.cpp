@@ -32,8 +32,8 @@ double expm1Scalar64f(double x) { return largePower(reduceForExp(x, ln2Over64));
 // 2^n * e^r without a table. n may be 128, so it goes straight into the exponent field.
 float expm1Scalar32fA11(float x) {
     // e^r
-    constexpr std::array quintic{0x1.000002p0f,  0x1.000002p0f,  0x1.fffd0ap-2f,
-                                 0x1.55538cp-3f, 0x1.57636cp-5f, 0x1.12a1dep-7f};
+    constexpr auto quintic = std::array{0x1.000002p0f,  0x1.000002p0f,  0x1.fffd0ap-2f,
+                                        0x1.55538cp-3f, 0x1.57636cp-5f, 0x1.12a1dep-7f};
 
     const auto [n, r] = reduceForExp(x, wholeLn2);
     return addToExponent(horner(r, quintic), n);
@@ -51,11 +51,11 @@ struct Single {
     static constexpr int indexBits = 6, headBits = 12;
     static constexpr Ln2Step<indexBits, float> step{0x1.63p-7f, -0x1.bd0106p-19f};
     // (e^r - 1 - r) / r^2
-    static constexpr std::array higherTerms{0x1.00001ep-1f, 0x1.55557ep-3f};
+    static constexpr auto higherTerms = std::array{0x1.00001ep-1f, 0x1.55557ep-3f};
 
     static constexpr auto& fastTable = expm1MantTable32f;
     static constexpr int fastIndexBits = 5;
-    static constexpr std::array fastTerms{higherTerms[0]};
+    static constexpr auto fastTerms = std::array{higherTerms[0]};
 };
 
 struct Double {
@@ -67,12 +67,12 @@ struct Double {
     static constexpr auto& splitTable = expm1SplitTable64f;
     static constexpr int indexBits = 7, headBits = 26;
     static constexpr Ln2Step<indexBits, double> step{0x1.62e42fef8p-8, 0x1.1cf79abc9e3b4p-43};
-    static constexpr std::array higherTerms{0x1.ffffffffffe5cp-2, 0x1.555555555541dp-3,
-                                            0x1.55555c2a9c0f3p-5, 0x1.1111168877f38p-7};
+    static constexpr auto higherTerms = std::array{0x1.ffffffffffe5cp-2, 0x1.555555555541dp-3,
+                                                   0x1.55555c2a9c0f3p-5, 0x1.1111168877f38p-7};
 
     static constexpr auto& fastTable = exp2MantTable64f;
     static constexpr int fastIndexBits = 7;
-    static constexpr std::array fastTerms{higherTerms[0], higherTerms[1]};
+    static constexpr auto fastTerms = std::array{higherTerms[0], higherTerms[1]};
 };
 
 // The step and the power in one part each.

@@ -44,12 +44,13 @@ struct WithTwoPartLn2 : Ln32f {
 };
 
 // (ln(1 + r) - r) / r^2
-constexpr std::array termsA11{-0.5f, 0x1.69506p-2f, -0x1.124678p-2f};
-constexpr std::array termsA21{-0.5f,          0x1.555dcep-2f, -0x1.000c3ap-2f, 0x1.95f702p-3f,
-                              -0x1.5126bp-3f, 0x1.5b70d6p-3f, -0x1.36d444p-3f};
-constexpr std::array termsA24{-0.5f,           0x1.555506p-2f,  -0x1.fffefp-3f,
-                              0x1.99d028p-3f,  -0x1.559dccp-3f, 0x1.1ed718p-3f,
-                              -0x1.f3113cp-4f, 0x1.1e66bap-3f,  -0x1.08059p-3f};
+constexpr auto termsA11 = std::array{-0.5f, 0x1.69506p-2f, -0x1.124678p-2f};
+constexpr auto termsA21 =
+    std::array{-0.5f,          0x1.555dcep-2f, -0x1.000c3ap-2f, 0x1.95f702p-3f,
+               -0x1.5126bp-3f, 0x1.5b70d6p-3f, -0x1.36d444p-3f};
+constexpr auto termsA24 =
+    std::array{-0.5f,          0x1.555506p-2f,  -0x1.fffefp-3f, 0x1.99d028p-3f, -0x1.559dccp-3f,
+               0x1.1ed718p-3f, -0x1.f3113cp-4f, 0x1.1e66bap-3f, -0x1.08059p-3f};
 
 }  // namespace
 

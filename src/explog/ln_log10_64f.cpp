@@ -39,8 +39,8 @@ struct Natural {
 
     // ln(1 + s) - s
     static auto excess(auto s) {
-        constexpr std::array terms{-0x1.ffffffffffca9p-2, 0x1.555555555512ap-2,
-                                   -0x1.00000d588d052p-2, 0x1.9999b39037e04p-3};
+        constexpr auto terms = std::array{-0x1.ffffffffffca9p-2, 0x1.555555555512ap-2,
+                                          -0x1.00000d588d052p-2, 0x1.9999b39037e04p-3};
         return s * (s * horner(s, terms));
     }
 };
@@ -58,8 +58,9 @@ struct Decimal {
 
     // log10(1 + s / slope) - s
     static auto excess(auto s) {
-        constexpr std::array terms{0x1.a7a6cbf2e4108p-10, -0x1.27af2dc77af28p0, 0x1.c6a02dc962e0fp0,
-                                   -0x1.8930aac7d7c5p1, 0x1.6aba0f9751ec1p2};
+        constexpr auto terms =
+            std::array{0x1.a7a6cbf2e4108p-10, -0x1.27af2dc77af28p0, 0x1.c6a02dc962e0fp0,
+                       -0x1.8930aac7d7c5p1, 0x1.6aba0f9751ec1p2};
         return s * horner(s, terms);
     }
 };
@@ -72,7 +73,7 @@ struct Fast : Log {
 
     template <class V>
     static TwoPart<V> logarithm(V x) {
-        constexpr std::array higherTerms{-Log::ofE / 2, Log::ofE / 3};
+        constexpr auto higherTerms = std::array{-Log::ofE / 2, Log::ofE / 3};
 
         const auto [e, m, j] = Reduced(x, foldedBorder);
         const auto [reciprocal, ofRow] = gather(Log::fastTable, j);

@@ -17,9 +17,9 @@ Outcome<float> log10Scalar32f(float x) {
     // log10 2; the high part is short enough for its product with e, plus a head, to be exact.
     constexpr float ofTwoHigh = 0x1.34p-2f, ofTwoLow = 0x1.04d428p-12f;
     // log10(1 + u) / s - 1
-    constexpr std::array excessTerms{-0x1.fep-1f,      -0x1.26bab4p-16f, 0x1.c46cccp-24f,
-                                     -0x1.86a772p-31f, 0x1.67ce02p-38f,  -0x1.593316p-45f,
-                                     0x1.54b7fap-52f,  -0x1.56bb5cp-59f};
+    constexpr auto excessTerms =
+        std::array{-0x1.fep-1f,     -0x1.26bab4p-16f, 0x1.c46cccp-24f, -0x1.86a772p-31f,
+                   0x1.67ce02p-38f, -0x1.593316p-45f, 0x1.54b7fap-52f, -0x1.56bb5cp-59f};
 
     const float lifted = x * powerOfTwo(lift);
     if (!isPositiveNormal(lifted)) return logarithmOfSpecial(x);
@@ -51,8 +51,8 @@ struct Log10_32fA11 : Log10_32f {
     // log10 2 in one part
     static constexpr float ofTwo = 0x1.344136p-2f;
     // log10(1 + r) / r
-    static constexpr std::array quartic{0x1.bcb95cp-2f, -0x1.bc1244p-3f, 0x1.26fb7cp-3f,
-                                        -0x1.e9dae2p-4f, 0x1.9b824ep-4f};
+    static constexpr auto quartic = std::array{0x1.bcb95cp-2f, -0x1.bc1244p-3f, 0x1.26fb7cp-3f,
+                                               -0x1.e9dae2p-4f, 0x1.9b824ep-4f};
 
     static Float4 lanes(Float4 x) {
         const auto [e, r] = CentredOnOne(x);
@@ -62,9 +62,9 @@ struct Log10_32fA11 : Log10_32f {
 
 struct Log10_32fA21 : Log10_32f {
     // (log10(1 + r) - r log10 e) / r^2
-    static constexpr std::array higherTerms{-0x1.bcb78ap-3f, 0x1.2879cap-3f,  -0x1.bcdc4p-4f,
-                                            0x1.64172cp-4f,  -0x1.23f64ep-4f, 0x1.eea62ep-5f,
-                                            -0x1.1200e6p-4f, 0x1.00c768p-4f};
+    static constexpr auto higherTerms =
+        std::array{-0x1.bcb78ap-3f, 0x1.2879cap-3f, -0x1.bcdc4p-4f,  0x1.64172cp-4f,
+                   -0x1.23f64ep-4f, 0x1.eea62ep-5f, -0x1.1200e6p-4f, 0x1.00c768p-4f};
 
     static Float4 lanes(Float4 x) {
         const auto [e, r] = CentredOnOne(x);
@@ -79,7 +79,7 @@ struct Log10_32fA21 : Log10_32f {
 struct Log10_32fA24 : Log10_32f {
     static constexpr float slope = 111.0f / 256;
     // log10(1 + u / slope) / u - 1
-    static constexpr std::array excessTerms{0x1.a7a6ccp-10f, -0x1.27afc8p0f, 0x1.c6a206p0f};
+    static constexpr auto excessTerms = std::array{0x1.a7a6ccp-10f, -0x1.27afc8p0f, 0x1.c6a206p0f};
 
     static Float4 lanes(Float4 x) {
         const Float4 m = significandTimes(x, 0x1p-9f);

@@ -34,8 +34,9 @@ Outcome<T> log1pScalar(T x, const Table<T, 65, 3>& table, const std::array<T, si
 }
 
 Outcome<float> log1pScalar32f(float x) {
-    constexpr std::array higherTerms{-0.5f,           0x1.555556p-2f, -0.25f,        0x1.99999ap-3f,
-                                     -0x1.555556p-3f, 0x1.249c02p-3f, -0x1.000b4p-3f};
+    constexpr auto higherTerms =
+        std::array{-0.5f,           0x1.555556p-2f, -0.25f,        0x1.99999ap-3f,
+                   -0x1.555556p-3f, 0x1.249c02p-3f, -0x1.000b4p-3f};
     return log1pScalar(x, log1pTable32f, higherTerms);
 }
 
@@ -70,9 +71,10 @@ struct Log1pByPolynomial : Log1p {
     }
 };
 
-constexpr std::array termsA11{-0.5f, 0x1.54e2cp-2f, -0x1.11d1fcp-2f, 0x1.c25266p-3f};
-constexpr std::array termsA21{-0.5f,           0x1.555528p-2f, -0x1.000b1cp-2f, 0x1.99c32p-3f,
-                              -0x1.515a6ep-3f, 0x1.1f9624p-3f, -0x1.35b3c6p-3f, 0x1.1b09dap-3f};
+constexpr auto termsA11 = std::array{-0.5f, 0x1.54e2cp-2f, -0x1.11d1fcp-2f, 0x1.c25266p-3f};
+constexpr auto termsA21 =
+    std::array{-0.5f,           0x1.555528p-2f, -0x1.000b1cp-2f, 0x1.99c32p-3f,
+               -0x1.515a6ep-3f, 0x1.1f9624p-3f, -0x1.35b3c6p-3f, 0x1.1b09dap-3f};
 
 // By a short reciprocal and a table of its logarithms
 
@@ -123,7 +125,7 @@ struct Log1p32fA24 : Log1p {
     // Both parts are short enough for exact products with an exponent.
     static constexpr TwoPart<float> lnOfTwo{0x1.62e4p-1f, 0x1.7f7cp-20f};
     // (ln(1 + u) - u) / u^2
-    static constexpr std::array higherTerms{-0x1.00006cp-1f, 0x1.555672p-2f};
+    static constexpr auto higherTerms = std::array{-0x1.00006cp-1f, 0x1.555672p-2f};
 
     // Up to this bound the reduction's scale is a normal number.
     static Mask4 inRange(Float4 x) { return x > -1.0f && x <= 0x1p118f; }
@@ -144,8 +146,8 @@ struct Log1p64f : Log1p {
     static constexpr int reciprocalBits = 10;
     static constexpr double tiny = 0x1p-31;
     // (ln(1 + u) - u) / u^2
-    static constexpr std::array higherTerms{-0x1.ffffffffff81fp-2, 0x1.55555555543c5p-2,
-                                            -0x1.0000148058ee1p-2, 0x1.9999cacdb4d0ap-3};
+    static constexpr auto higherTerms = std::array{-0x1.ffffffffff81fp-2, 0x1.55555555543c5p-2,
+                                                   -0x1.0000148058ee1p-2, 0x1.9999cacdb4d0ap-3};
 
     // Up to this bound the reduction's scale is a normal number.
     static Mask4 inRange(Double4 x) { return x > -1.0 && x <= 0x1.ffffffffffp1012; }

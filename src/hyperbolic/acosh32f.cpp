@@ -19,10 +19,10 @@ struct Acosh32fA11 {
     static constexpr float hugeBound = 0x1p64f;
 
     // acosh(1 + w) / sqrt w
-    static constexpr std::array quadratic{0x1.6a0862p0f, -0x1.df2bd8p-4f, 0x1.61a53ap-6f};
+    static constexpr auto quadratic = std::array{0x1.6a0862p0f, -0x1.df2bd8p-4f, 0x1.61a53ap-6f};
     // ln(1 + f) / f on [0, 1)
-    static constexpr std::array lnCoefficients{0x1.ffcaf8p-1f, -0x1.f1cf8p-2f, 0x1.033644p-2f,
-                                               -0x1.2da294p-4f};
+    static constexpr auto lnCoefficients =
+        std::array{0x1.ffcaf8p-1f, -0x1.f1cf8p-2f, 0x1.033644p-2f, -0x1.2da294p-4f};
 
     // 1 is left out: the estimate of 1 / sqrt 0 is infinite.
     static Mask4 inRange(Float4 x) { return positiveWithin(x, 1 + 0x1p-23f, hugeBound); }

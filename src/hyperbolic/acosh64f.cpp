@@ -26,21 +26,21 @@ struct Acosh64fA26A50 {
     static constexpr double hugeBound = 0x1p512;
 
     // acosh(1 + w) / sqrt w
-    static constexpr std::array series{
+    static constexpr auto series = std::array{
         0x1.6a09e667f3bccp0,  -0x1.e2b7dddfed593p-4,  0x1.b27247aa24663p-6,  -0x1.029958a51df0fp-7,
         0x1.5ffa156cdb465p-9, -0x1.03043f3a2aee4p-10, 0x1.8bca1a454c0acp-12, -0x1.05dc692b3eb5p-13};
     // ln(1 + f) / f
-    static constexpr std::array lnCoefficients{1.0,
-                                               -0x1.fffffffffffaap-2,
-                                               0x1.55555555178bp-2,
-                                               -0x1.fffffdf59c703p-3,
-                                               0x1.9995b309bee6fp-3,
-                                               -0x1.51e49a83c3738p-3};
+    static constexpr auto lnCoefficients = std::array{1.0,
+                                                      -0x1.fffffffffffaap-2,
+                                                      0x1.55555555178bp-2,
+                                                      -0x1.fffffdf59c703p-3,
+                                                      0x1.9995b309bee6fp-3,
+                                                      -0x1.51e49a83c3738p-3};
 
     // e * ln 2 + ln c + ln(1 + f), with c the significand cut to eight fraction bits.
     template <class V>
     static V ln(Factored<V> y) {
-        const auto [lnHigh, lnLow, recip] = gather(atanhLogTable64f, rowBelow(y.significand, 8));
+        const auto [lnHigh, lnLow, recip] = gather(acoshLnTable64f, rowBelow(y.significand, 8));
         const V f = y.significand * recip - 1.0;
         return ((f * horner(f, lnCoefficients) + lnLow) + lnHigh) + y.exponent * ln2<double>;
     }
@@ -68,10 +68,10 @@ struct Acosh64fA53 {
 
     static constexpr double nearBound = 1.0625;
     // (acosh(1 + w) / sqrt(2 w) - 1) / w
-    static constexpr std::array series{-0x1.5555555555555p-4,  0x1.3333333333147p-6,
-                                       -0x1.6db6db6d6156fp-8,  0x1.f1c71bfecd52dp-10,
-                                       -0x1.6e8b7818c0c1dp-11, 0x1.1c45756012e6ap-12,
-                                       -0x1.c73d6f559c80fp-14, 0x1.50e16464bfb1bp-15};
+    static constexpr auto series =
+        std::array{-0x1.5555555555555p-4,  0x1.3333333333147p-6,   -0x1.6db6db6d6156fp-8,
+                   0x1.f1c71bfecd52dp-10,  -0x1.6e8b7818c0c1dp-11, 0x1.1c45756012e6ap-12,
+                   -0x1.c73d6f559c80fp-14, 0x1.50e16464bfb1bp-15};
 
     static TwoPart<Double4> squareMinusOne(Double4 x) {
         const auto [head, tail] = splitByMask<26>(x);

@@ -39,10 +39,10 @@ struct SeriesOrLogarithm {
 struct MethodA11 {
     static constexpr float seriesBound = 1.2f;
     // (asinh a - a) / a^3, in a^2
-    static constexpr std::array series{-0x1.4de13ep-3f, 0x1.cdc92ep-5f, -0x1.86a53ap-7f};
+    static constexpr auto series = std::array{-0x1.4de13ep-3f, 0x1.cdc92ep-5f, -0x1.86a53ap-7f};
     // ln m on [1, 2)
-    static constexpr std::array quartic{-0x1.d07bdp0f, 0x1.8414bcp1f, -0x1.b1cde2p0f,
-                                        0x1.1a50c2p-1f, -0x1.308264p-4f};
+    static constexpr auto quartic =
+        std::array{-0x1.d07bdp0f, 0x1.8414bcp1f, -0x1.b1cde2p0f, 0x1.1a50c2p-1f, -0x1.308264p-4f};
 
     static auto root(auto y) { return y * rsqrtEstimate(y); }
     static auto ln(auto y) { return horner(y.significand, quartic) + y.exponent * ln2<float>; }
@@ -51,8 +51,8 @@ struct MethodA11 {
 struct MethodA21 {
     static constexpr float seriesBound = 1.0f;
     // (asinh a - a) / a^3, in a^2
-    static constexpr std::array series{-0x1.554eeap-3f, 0x1.3227dep-4f,  -0x1.5ed4aap-5f,
-                                       0x1.8ab7fp-6f,   -0x1.493288p-7f, 0x1.0e7816p-9f};
+    static constexpr auto series = std::array{-0x1.554eeap-3f, 0x1.3227dep-4f,  -0x1.5ed4aap-5f,
+                                              0x1.8ab7fp-6f,   -0x1.493288p-7f, 0x1.0e7816p-9f};
 
     static auto root(auto y) { return sqrt(y); }
     static auto ln(auto y) { return lnByPolynomial(y, lnCoefficientsA21); }

@@ -18,16 +18,16 @@ struct Asinh64fA26A50 {
     static constexpr double rationalBound = 0.5625, hugeBound = 1e154;
 
     // (a - asinh a) / a^3 = numerator / denominator, in a^2
-    static constexpr std::array numerator{0x1.cd7e29a3e40cfp-4, 0x1.b4582678959e9p-3,
-                                          0x1.0a1391bde5bb6p-3, 0x1.ca46d660d7c6ap-6,
-                                          0x1.8add257fc31f7p-10};
-    static constexpr std::array denominator{0x1.5a1e9f3aeb0cap-1, 0x1.95229a47b1877p0,
-                                            0x1.4f834a35023a5p0,  0x1.d3e498446ac63p-2,
-                                            0x1.f68b8b733c2abp-5, 0x1.10652f7833f08p-9};
+    static constexpr auto numerator =
+        std::array{0x1.cd7e29a3e40cfp-4, 0x1.b4582678959e9p-3, 0x1.0a1391bde5bb6p-3,
+                   0x1.ca46d660d7c6ap-6, 0x1.8add257fc31f7p-10};
+    static constexpr auto denominator =
+        std::array{0x1.5a1e9f3aeb0cap-1, 0x1.95229a47b1877p0,  0x1.4f834a35023a5p0,
+                   0x1.d3e498446ac63p-2, 0x1.f68b8b733c2abp-5, 0x1.10652f7833f08p-9};
     // (ln(1 + f) - f) / f^2
-    static constexpr std::array higherTerms{-0x1.000000000001cp-1, 0x1.55555555555a7p-2,
-                                            -0x1.fffffff201e13p-3, 0x1.9999998867a53p-3,
-                                            -0x1.555c54dd57d75p-3, 0x1.24998090dc555p-3};
+    static constexpr auto higherTerms =
+        std::array{-0x1.000000000001cp-1, 0x1.55555555555a7p-2,  -0x1.fffffff201e13p-3,
+                   0x1.9999998867a53p-3,  -0x1.555c54dd57d75p-3, 0x1.24998090dc555p-3};
     // Leaves 2048 * (m - 1) + 15.5, rounded, in twelve bits; the upper seven number the row.
     static constexpr double shifter = 0x1p41 - 4065 / 4096.0;
 
@@ -68,9 +68,9 @@ struct Asinh64fA53 {
 
     static constexpr double seriesBound = 0.125;
     // (asinh a - a) / a^3, in a^2. The last coefficient is positive, so an infinity passes through.
-    static constexpr std::array series{-0x1.555555555551bp-3, 0x1.333333330facp-4,
-                                       -0x1.6db6dafab4472p-5, 0x1.f1c671225ed56p-6,
-                                       -0x1.6e4b04cd3b907p-6, 0x1.10437f0a10cfbp-6};
+    static constexpr auto series =
+        std::array{-0x1.555555555551bp-3, 0x1.333333330facp-4,   -0x1.6db6dafab4472p-5,
+                   0x1.f1c671225ed56p-6,  -0x1.6e4b04cd3b907p-6, 0x1.10437f0a10cfbp-6};
 
     static TwoPart<Double4> squarePlusOne(Double4 a) {
         const auto [head, tail] = splitByMask<26>(a);

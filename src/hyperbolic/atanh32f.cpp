@@ -16,10 +16,10 @@ V seriesOrLogarithm(V a, V ratio, const auto& series, const auto& lnCoefficients
 
 // The processor's estimate of the reciprocal, as it is.
 struct MethodA11 {
-    static constexpr std::array series{0x1.4fd26ap-2f, 0x1.0e451ap-2f};
+    static constexpr auto series = std::array{0x1.4fd26ap-2f, 0x1.0e451ap-2f};
     // ln(1 + f) / f on [0, 1)
-    static constexpr std::array lnCoefficients{0x1.fff84ap-1f, -0x1.fcd246p-2f, 0x1.3927fap-2f,
-                                               -0x1.4094a6p-3f, 0x1.4e9322p-5f};
+    static constexpr auto lnCoefficients = std::array{
+        0x1.fff84ap-1f, -0x1.fcd246p-2f, 0x1.3927fap-2f, -0x1.4094a6p-3f, 0x1.4e9322p-5f};
 
     static auto ofMagnitude(auto a) {
         return seriesOrLogarithm(a, (1.0f + a) * reciprocalEstimate(1.0f - a), series,
@@ -28,8 +28,8 @@ struct MethodA11 {
 };
 
 struct MethodA21 {
-    static constexpr std::array series{0x1.555666p-2f, 0x1.99252cp-3f, 0x1.2c8b14p-3f,
-                                       0x1.5063d6p-4f, 0x1.755c02p-3f};
+    static constexpr auto series =
+        std::array{0x1.555666p-2f, 0x1.99252cp-3f, 0x1.2c8b14p-3f, 0x1.5063d6p-4f, 0x1.755c02p-3f};
 
     static auto ofMagnitude(auto a) {
         return seriesOrLogarithm(a, (1.0f + a) / (1.0f - a), series, lnCoefficientsA21);
@@ -42,16 +42,16 @@ struct MethodA24 {
     static constexpr float seriesBound = 0.6f, logarithmBound = 0.75f;
     static constexpr float centre = 0.6875f;
     static constexpr TwoPart<float> atanhOfCentre{0x1.afb7d8p-1f, -0x1.f9a104p-27f};
-    static constexpr std::array series{0x1.55558p-2f,  0x1.998354p-3f, 0x1.269014p-3f,
-                                       0x1.9c7da6p-4f, 0x1.3134dap-3f, -0x1.7cc586p-4f,
-                                       0x1.2c5a7cp-2f};
+    static constexpr auto series =
+        std::array{0x1.55558p-2f,  0x1.998354p-3f,  0x1.269014p-3f, 0x1.9c7da6p-4f,
+                   0x1.3134dap-3f, -0x1.7cc586p-4f, 0x1.2c5a7cp-2f};
 
     static constexpr TwoPart<float> halfLn2{0x1.62e4p-2f, 0x1.7f7d1cp-21f};
     // ln(1 + f) / (2 f), for 1 + f within a factor sqrt 2 of 1
-    static constexpr std::array halfLn{
-        0.5f,           -0x1.fffff6p-3f, 0x1.555548p-3f, -0x1.000518p-3f,
-        0x1.99a97cp-4f, -0x1.53fb58p-4f, 0x1.21e816p-4f, -0x1.102bfp-4f,
-        0x1.0c3a2ap-4f, -0x1.3d27e4p-5f};
+    static constexpr auto halfLn =
+        std::array{0.5f,           -0x1.fffff6p-3f, 0x1.555548p-3f, -0x1.000518p-3f,
+                   0x1.99a97cp-4f, -0x1.53fb58p-4f, 0x1.21e816p-4f, -0x1.102bfp-4f,
+                   0x1.0c3a2ap-4f, -0x1.3d27e4p-5f};
 
     template <class V>
     static V bySeries(V a) {

@@ -11,12 +11,12 @@ namespace {
 // Two long polynomials and no table. Every lane computes both.
 struct MethodA26A50 {
     // (atanh a - a) / a^3, in a^2
-    static constexpr std::array series{
+    static constexpr auto series = std::array{
         0x1.5555555554f04p-2, 0x1.9999999a6cc76p-3, 0x1.249248d7c174cp-3,  0x1.c71c8dbd0b23fp-4,
         0x1.745a1e4f6e389p-4, 0x1.3b46f72ecff01p-4, 0x1.0ec716a4e777dp-4,  0x1.029ef7a458d16p-4,
         0x1.edaa3f6ebe7ebp-6, 0x1.feb7dbeb0347ap-4, -0x1.e4242b0e6349dp-4, 0x1.b3fdb060ebdc9p-3};
     // ln(1 + f) / (2 f) on [0, 1)
-    static constexpr std::array halfLn{
+    static constexpr auto halfLn = std::array{
         0x1.ffffffffffffdp-2, -0x1.fffffffffec1ap-3,  0x1.55555554be332p-3, -0x1.ffffffc6e254dp-4,
         0x1.999993dfec865p-4, -0x1.5554fb42801edp-4,  0x1.248e95e7eb814p-4, -0x1.ffc8f12eceff5p-5,
         0x1.c5eef1a3bc1abp-5, -0x1.94b6c9d9f7efcp-5,  0x1.64aa5c6b14d6dp-5, -0x1.2d919d716c2fdp-5,
@@ -40,14 +40,14 @@ struct Atanh64fA53 {
 
     static constexpr double seriesBound = 0x1p-8;
     // (atanh a - a) / a^3, in a^2
-    static constexpr std::array series{1 / 3.0, 1 / 5.0, 1 / 7.0};
+    static constexpr auto series = std::array{1 / 3.0, 1 / 5.0, 1 / 7.0};
     // ln(1 + u) / u on [0, 2^-8)
-    static constexpr std::array lnCoefficients{1.0,
-                                               -0x1.fffffffffffafp-2,
-                                               0x1.5555555519f2ap-2,
-                                               -0x1.fffffe04ecef7p-3,
-                                               0x1.9995c6a12e46ap-3,
-                                               -0x1.51ed447a1b8c5p-3};
+    static constexpr auto lnCoefficients = std::array{1.0,
+                                                      -0x1.fffffffffffafp-2,
+                                                      0x1.5555555519f2ap-2,
+                                                      -0x1.fffffe04ecef7p-3,
+                                                      0x1.9995c6a12e46ap-3,
+                                                      -0x1.51ed447a1b8c5p-3};
 
     // y = 2^e * (1 + j/256 + r), with 0 <= r < 2^-8.
     struct Reduced {

@@ -34,8 +34,8 @@ struct Cosh64fA50 : Cosh64f {
 
 // The rising half has a tail, and the halves join the sum one by one, the larger last.
 struct Cosh64fA53 : Cosh64f {
-    static constexpr std::array oddCoefficients{0x1.55555555555e6p-3, 0x1.1111121a1cf67p-7};
-    static constexpr std::array evenCoefficients{0x1.fffffffffff58p-2, 0x1.55555acca171dp-5};
+    static constexpr auto oddCoefficients = std::array{0x1.55555555555e6p-3, 0x1.1111121a1cf67p-7};
+    static constexpr auto evenCoefficients = std::array{0x1.fffffffffff58p-2, 0x1.55555acca171dp-5};
 
     static Double4 lanes(Double4 x) {
         const auto [n, r] = reduceForExp(abs(x), ln2Over128_64f);

@@ -19,9 +19,9 @@ V lnByPolynomial(Factored<V> y, const auto& coefficients) {
 }
 
 // ln(1 + f) / f on [0, 1), for Asinh and Atanh.
-inline constexpr std::array lnCoefficientsA21{0x1.fffffap-1f, -0x1.fff8dep-2f, 0x1.54b7bep-2f,
-                                              -0x1.f55c7p-3f, 0x1.6a7812p-3f,  -0x1.b6097cp-4f,
-                                              0x1.64728ap-5f, -0x1.1206bap-7f};
+inline constexpr auto lnCoefficientsA21 =
+    std::array{0x1.fffffap-1f, -0x1.fff8dep-2f, 0x1.54b7bep-2f, -0x1.f55c7p-3f,
+               0x1.6a7812p-3f, -0x1.b6097cp-4f, 0x1.64728ap-5f, -0x1.1206bap-7f};
 
 // The factors of 2 y, which itself may overflow.
 template <class V>
@@ -43,7 +43,7 @@ inline Float4 lnOfRootSumInFloat(Float4 a, float c) {
     constexpr float halfRootTwo = 0x1.6a09ep-1f;
     constexpr float ln2High = 0x1.62p-1f, ln2Low = 0x1.c85fep-10f;
     // (2 atanh u - 2 u) / u^3, in u^2
-    constexpr std::array series{0x1.55557ap-1f, 0x1.995edp-2f, 0x1.31e0dep-2f};
+    constexpr auto series = std::array{0x1.55557ap-1f, 0x1.995edp-2f, 0x1.31e0dep-2f};
 
     const Mask4 huge = a > hugeBound;
     const auto [k, significand] = factored(select(huge, a, a + sqrt(a * a + c)), halfRootTwo);

@@ -16,7 +16,7 @@ struct Sinh64fA26A50 {
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr auto element = sinhScalar64f;
 
-    static constexpr std::array oddCoefficients{0x1.55555555554adp-3, 0x1.111115712f425p-7};
+    static constexpr auto oddCoefficients = std::array{0x1.55555555554adp-3, 0x1.111115712f425p-7};
 
     static Mask2 inRange(Double2 x) { return magnitudeBelow(x, normalHalvesBound); }
 
@@ -40,8 +40,8 @@ struct Sinh64fA53 {
     static constexpr int blockSize = 4;
 
     // (sinh a - a) / a^3, in a^2
-    static constexpr std::array series{0x1.5555555555583p-3, 0x1.1111110e18ca7p-7,
-                                       0x1.a01db8c52595ap-13};
+    static constexpr auto series =
+        std::array{0x1.5555555555583p-3, 0x1.1111110e18ca7p-7, 0x1.a01db8c52595ap-13};
 
     static constexpr double seriesBound = 0x1.1eb85p-5;  // 0.035
     // 0.2475: below this the heads are so close that their difference is exact, and comes first.

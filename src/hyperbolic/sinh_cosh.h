@@ -56,16 +56,16 @@ inline SinhCosh<Float4> atOctave(UInt4 n) {
 
 // f(t + r) at A11, from f(t) and f'(t), for f = sinh or cosh: a quartic for e^r.
 inline Float4 stepFromNodeA11(Float4 value, Float4 slope, Float4 r) {
-    constexpr std::array odd{0x1.fff792p-1f, 0x1.599a5cp-3f};
-    constexpr std::array even{0x1.fff65ep-2f, 0x1.59472ap-5f};
+    constexpr auto odd = std::array{0x1.fff792p-1f, 0x1.599a5cp-3f};
+    constexpr auto even = std::array{0x1.fff65ep-2f, 0x1.59472ap-5f};
 
     const Float4 square = r * r;
     return r * ((horner(square, even) * value) * r + horner(square, odd) * slope) + value;
 }
 
 inline Expm1Parts<Float4> expm1ByParityA21(Float4 r) {
-    constexpr std::array odd{0x1.5554aep-3f, 0x1.1228c2p-7f};
-    constexpr std::array even{0.5f, 0x1.5554e4p-5f, 0x1.6d5146p-10f};
+    constexpr auto odd = std::array{0x1.5554aep-3f, 0x1.1228c2p-7f};
+    constexpr auto even = std::array{0.5f, 0x1.5554e4p-5f, 0x1.6d5146p-10f};
     return expm1ByParity(r, odd, even);
 }
 
@@ -73,7 +73,7 @@ inline Expm1Parts<Float4> expm1ByParityA21(Float4 r) {
 
 inline constexpr Ln2Step<7, double> ln2Over128_64f{0x1.62e42fefap-8, 0x1.cf79abc9e3b3ap-47};
 // (cosh r - 1) / r^2 at A26 and A50.
-inline constexpr std::array evenCoefficientsA50{0x1.ffffffffffdbdp-2, 0x1.55555cf16d299p-5};
+inline constexpr auto evenCoefficientsA50 = std::array{0x1.ffffffffffdbdp-2, 0x1.55555cf16d299p-5};
 // 707.70: below this e^-t / 2 is a normal number.
 inline constexpr double normalHalvesBound = 0x1.61d9ap9;
 

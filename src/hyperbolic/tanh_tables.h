@@ -343,7 +343,7 @@ alignas(16) inline constexpr Table<double, 27, 7> tanhPieceTableA24{{
 }};
 
 // {c0 .. c13, base, scale}: polynomials in scale * |x| - base. Row 0 serves |x| < 1/8, then come 4
-// rows to a binade, and the last row is the constant 1, from 20 on.
+// rows to a binade, and the last row is the constant 1, from 20 on. Row 29 has a fixed c1.
 alignas(16) inline constexpr Table<double, 31, 16> tanhPieceTableA26A50{{
     {0.0, 0x1p0, 0.0, -0x1.5555555555551p-2, 0.0, 0x1.111111110ed4dp-3, 0.0, -0x1.ba1ba1acb0632p-5,
      0.0, 0x1.664f355233884p-6, 0.0, -0x1.22601bc42ca2cp-7, 0.0, 0x1.cc8780ea6a00bp-9, 0.0, 0x1p0},
@@ -459,7 +459,7 @@ alignas(16) inline constexpr Table<double, 31, 16> tanhPieceTableA26A50{{
      -0x1.18f4089967ccp-43, 0x1.c186743d376f4p-45, -0x1.2baed86ef353dp-46, 0x1.567eacbb82e83p-48,
      -0x1.568579078da3ep-50, 0x1.3076bc537bdbp-52, -0x1.e5b9e38a21ca5p-55, 0x1.614042208c877p-57,
      -0x1.fb3dd8c8aa55fp-60, 0x1.3826a0096477cp-62, 0x1.ep3, 0x1p0},
-    {0x1.ffffffffffffcp-1, 0x1.0b6c3c19f19fcp-50, -0x1.0b6c20129783dp-50, 0x1.64901facf3a6cp-51,
+    {0x1.ffffffffffffcp-1, 0x1.0b6c42de60f74p-50, -0x1.0b6c20129783dp-50, 0x1.64901facf3a6cp-51,
      -0x1.64933be385dd3p-52, 0x1.1d42d43c8051ap-53, -0x1.7c273aa218968p-55, 0x1.b273c7c5c69e3p-57,
      -0x1.b51fb7ebbcd3dp-59, 0x1.84969b62db8e4p-61, -0x1.2512d0f791312p-63, 0x1.aa322506810cep-66,
      -0x1.8dece2b338a61p-68, 0x1.e9baeb8900014p-71, 0x1.2p4, 0x1p0},
@@ -467,12 +467,13 @@ alignas(16) inline constexpr Table<double, 31, 16> tanhPieceTableA26A50{{
 }};
 
 // {c0Low, c0High, c1 .. c10, negBase}: polynomials in |x| + negBase. Row 0 serves |x| < 1/8, then
-// come 8 rows to a binade, and the last row is the constant 1, from 20 on.
+// come 8 rows to a binade, and the last row is the constant 1, from 20 on. Row 1 has a fixed c0Low,
+// row 58 a fixed c0 and c1.
 alignas(16) inline constexpr Table<double, 60, 13> tanhPieceTableA53{{
     {0.0, 0.0, 0x1p0, -0x1.97dead79668d3p-46, -0x1.555555553af3cp-2, -0x1.52f7cca134846p-31,
      0x1.11111563849d6p-3, -0x1.038623673ffb2p-20, -0x1.b9f685e64022ep-5, -0x1.a54e2b28f2207p-13,
      0x1.7cfb9328a230ep-6, -0x1.5ca6d61723e02p-8, 0.0},
-    {0x1.708a564faf9d7p-60, 0x1.0e6973998da48p-3, 0x1.f712eb25c0888p-1, -0x1.09b296f7c1ea9p-3,
+    {0x1.708a564fad29ap-60, 0x1.0e6973998da48p-3, 0x1.f712eb25c0888p-1, -0x1.09b296f7c1ea9p-3,
      -0x1.3dd77541edda7p-2, 0x1.58ffcf4309615p-4, 0x1.d3abe845dcf68p-4, -0x1.791df538c3d15p-5,
      -0x1.4f872f6b18ebcp-5, 0x1.772e4a1dae99p-6, 0x1.cbc113c9045adp-7, -0x1.5f0fd55b47691p-7,
      -0x1.1p-3},
@@ -700,7 +701,7 @@ alignas(16) inline constexpr Table<double, 60, 13> tanhPieceTableA53{{
      0x1.49551339db49dp-48, -0x1.495507d04b53ep-49, 0x1.078254543d9e2p-50, -0x1.5f58fe6722eb5p-52,
      0x1.8f98b4bec469ep-54, -0x1.8f94a41bcc8fdp-56, 0x1.86b6b0cf16c75p-58, -0x1.388dfdc81ddefp-60,
      -0x1.1p4},
-    {-0x1.c81c4ff731437p-55, 0x1.fffffffffffffp-1, 0x1.72071401137d4p-52, -0x1.72071a5fa7cd4p-52,
+    {0x1.1bf1d80474f0fp-54, 0x1.ffffffffffffep-1, 0x1.72071400e6275p-52, -0x1.72071a5fa7cd4p-52,
      0x1.ed5ec7a846cep-53, -0x1.ed5ca434e2c69p-54, 0x1.8aae87e9a5caap-55, -0x1.074db198d4e0dp-56,
      0x1.2dca03ce63cc9p-58, -0x1.2a6251506cbb7p-60, 0x1.cf223b49eb54p-63, -0x1.8fc5904f89c07p-66,
      -0x1.287e0c98f84e5p4},

@@ -64,9 +64,9 @@ struct AcosInParts : Acos<Method, scalar> {
     static Outcome<T> element(T x) { return isNaN(x) ? flipSign(quieted(x), -T{0}) : scalar(x); }
 };
 
-constexpr std::array acosPoly32f{0x1.5555fep-3f, 0x1.32f824p-4f, 0x1.753568p-5f, 0x1.8654d6p-6f,
-                                 0x1.5db80ep-5f};
-constexpr std::array rsqrtSeries32f{0x1.000002p-2f, -0x1.800008p-4f};
+constexpr auto acosPoly32f =
+    std::array{0x1.5555fep-3f, 0x1.32f824p-4f, 0x1.753568p-5f, 0x1.8654d6p-6f, 0x1.5db80ep-5f};
+constexpr auto rsqrtSeries32f = std::array{0x1.000002p-2f, -0x1.800008p-4f};
 
 struct Method32fA21 {
     using V = Float4;

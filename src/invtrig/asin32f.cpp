@@ -27,8 +27,8 @@ Float4 unfold(Mask4 outer, Float4 p, float base = pi<float> / 2) {
 }
 
 // excess(z) / z
-constexpr std::array asinPoly32f{0x1.5555ccp-3f, 0x1.3300f2p-4f, 0x1.749846p-5f, 0x1.8b13b6p-6f,
-                                 0x1.5a67dap-5f};
+constexpr auto asinPoly32f =
+    std::array{0x1.5555ccp-3f, 0x1.3300f2p-4f, 0x1.749846p-5f, 0x1.8b13b6p-6f, 0x1.5a67dap-5f};
 
 Float4 excess(Float4 z) { return timesTwoChains(z, asinPoly32f); }
 

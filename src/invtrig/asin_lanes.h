@@ -72,18 +72,18 @@ SeededRoot<V> seededRootInParts(TwoPart<V> estimate, V e, const Series& series) 
 }
 
 // The polynomials are excess(z) / z.
-inline constexpr std::array asinPoly32fA11{0x1.5201ecp-3f, 0x1.82a42ep-4f};
-inline constexpr std::array asinPoly64fA26{0x1.5555480c83a45p-3, 0x1.33399ebf85b6ap-4,
-                                           0x1.6c8ed2a4cce54p-5, 0x1.056b4151fa155p-5,
-                                           0x1.ce147ea9e9282p-7, 0x1.36c5af645a11ep-5};
-inline constexpr std::array asinPoly64f{
+inline constexpr auto asinPoly32fA11 = std::array{0x1.5201ecp-3f, 0x1.82a42ep-4f};
+inline constexpr auto asinPoly64fA26 =
+    std::array{0x1.5555480c83a45p-3, 0x1.33399ebf85b6ap-4, 0x1.6c8ed2a4cce54p-5,
+               0x1.056b4151fa155p-5, 0x1.ce147ea9e9282p-7, 0x1.36c5af645a11ep-5};
+inline constexpr auto asinPoly64f = std::array{
     0x1.555555555529cp-3, 0x1.333333337e0dep-4, 0x1.6db6db3b445f8p-5,  0x1.f1c72e13ad8bep-6,
     0x1.6e89cebdefaddp-6, 0x1.1c6dcf538ad2ep-6, 0x1.c6dbbcb88bd57p-7,  0x1.8f8dc2afccad6p-7,
     0x1.a583395d45ed5p-8, 0x1.43f44bfbc3baep-6, -0x1.0fb17f7dbb0edp-6, 0x1.07520c70eb909p-5};
 
-inline constexpr std::array rsqrtSeries64f{0x1.fffffffffff9dp-3, -0x1.7fffffffffe97p-4,
-                                           0x1.400006f70d42dp-5, -0x1.18000993b24c3p-6};
-inline constexpr std::array rsqrtSeries64fA26{rsqrtSeries64f[0], rsqrtSeries64f[1]};
+inline constexpr auto rsqrtSeries64f = std::array{0x1.fffffffffff9dp-3, -0x1.7fffffffffe97p-4,
+                                                  0x1.400006f70d42dp-5, -0x1.18000993b24c3p-6};
+inline constexpr auto rsqrtSeries64fA26 = std::array{rsqrtSeries64f[0], rsqrtSeries64f[1]};
 
 // The terms of asinPoly64f from z^2 on, over z^2.
 template <class V>

@@ -35,11 +35,11 @@ Octant<V> octantOf(V y, V x) {
 }
 
 // atan(t) / t in powers of t^2, for |t| <= 1.
-inline constexpr std::array atan2Poly32fA11{0x1.ffe28ap-1f, -0x1.4d5146p-2f, 0x1.3c9036p-3f,
-                                            -0x1.64904p-5f};
-inline constexpr std::array atan2Poly32fA21{1.0f,           -0x1.555492p-2f, 0x1.996f3ep-3f,
-                                            -0x1.22c3fp-3f, 0x1.b2c8e8p-4f,  -0x1.30ec52p-4f,
-                                            0x1.578708p-5f, -0x1.fe4c62p-7f, 0x1.64598p-9f};
+inline constexpr auto atan2Poly32fA11 =
+    std::array{0x1.ffe28ap-1f, -0x1.4d5146p-2f, 0x1.3c9036p-3f, -0x1.64904p-5f};
+inline constexpr auto atan2Poly32fA21 = std::array{1.0f,           -0x1.555492p-2f, 0x1.996f3ep-3f,
+                                                   -0x1.22c3fp-3f, 0x1.b2c8e8p-4f,  -0x1.30ec52p-4f,
+                                                   0x1.578708p-5f, -0x1.fe4c62p-7f, 0x1.64598p-9f};
 
 // The quotient comes from the reciprocal estimate and one Newton step.
 template <const auto& polynomial, Diagonal diagonal = Diagonal::Shallow>
@@ -82,8 +82,8 @@ alignas(16) inline constexpr Table<float, 5, 4> atan2Pivots32f{{
 }};
 
 // (atan(t) - t) / t^3 in powers of t^2
-inline constexpr std::array atan2Poly32fA24{-0x1.5554d8p-2f, 0x1.995476p-3f, -0x1.1e9c9cp-3f,
-                                            0x1.5c2652p-4f};
+inline constexpr auto atan2Poly32fA24 =
+    std::array{-0x1.5554d8p-2f, 0x1.995476p-3f, -0x1.1e9c9cp-3f, 0x1.5c2652p-4f};
 
 inline AboutPivot<Float4, Float4> reduceAboutPivot32f(Float4 y, Float4 x) {
     // A small pair is scaled up: its numerator could be subnormal, and be flushed to zero.
@@ -124,7 +124,7 @@ inline Float4 atan2Lanes32fA24(Float4 y, Float4 x) {
 inline constexpr DoubleDouble atan2Pi64f{pi<double>, 0x1.1a64p-53};
 
 // (atan(t) - t) / t^3 in powers of t^2
-inline constexpr std::array atan2Poly64fA53{
+inline constexpr auto atan2Poly64fA53 = std::array{
     -0x1.5555555555552p-2, 0x1.9999999998f43p-3, -0x1.2492492441a21p-3, 0x1.c71c719f99f96p-4,
     -0x1.745d119677a4fp-4, 0x1.3b132b731e73ap-4, -0x1.1108d326c68edp-4, 0x1.e12f1edf7c393p-5,
     -0x1.a9e755ca13d23p-5, 0x1.6ad5558fe19c9p-5, -0x1.04cd71f92185ep-5, 0x1.be4fbe6733718p-7};

@@ -36,7 +36,7 @@ DoubleDouble quotient(DoubleDouble n, DoubleDouble d) {
 // atan(t) = t + t * excess. The excess is small, so a rounded t^2 serves for it.
 DoubleDouble atanOfReduced(DoubleDouble reduced, double square) {
     // (atan(t) - t) / t^3
-    constexpr std::array higherTerms{
+    constexpr auto higherTerms = std::array{
         -0x1.5555555555555p-2, 0x1.99999999991bbp-3, -0x1.2492492382a27p-3, 0x1.c71c6f9b157d3p-4,
         -0x1.745be69cca475p-4, 0x1.3ab7c1048afd1p-4, -0x1.029bd34239994p-4};
 

@@ -22,8 +22,8 @@ struct Atan32fA11 {
     static constexpr Rules rules = atanRules;
 
     // atan(t) / t in powers of t^2
-    static constexpr std::array polynomial{0x1.fffbc8p-1f, -0x1.5391eep-2f, 0x1.7a39a2p-3f,
-                                           -0x1.747528p-4f, 0x1.7db9a8p-6f};
+    static constexpr auto polynomial = std::array{0x1.fffbc8p-1f, -0x1.5391eep-2f, 0x1.7a39a2p-3f,
+                                                  -0x1.747528p-4f, 0x1.7db9a8p-6f};
 
     static Float4 lanes(Float4 x) {
         return atanByInversion(x, -reciprocalEstimate(abs(x)), polynomial);
@@ -34,9 +34,9 @@ struct Atan32fA11 {
 template <class V>
 V atanOfFinite(V x) {
     // atan(t) / t in powers of t^2
-    constexpr std::array polynomial{1.0f,           -0x1.5554a6p-2f, 0x1.9972e8p-3f,
-                                    -0x1.22e4p-3f,  0x1.b3da48p-4f,  -0x1.33603cp-4f,
-                                    0x1.5dba9cp-5f, -0x1.0744b8p-6f, 0x1.758a6ep-9f};
+    constexpr auto polynomial = std::array{1.0f,           -0x1.5554a6p-2f, 0x1.9972e8p-3f,
+                                           -0x1.22e4p-3f,  0x1.b3da48p-4f,  -0x1.33603cp-4f,
+                                           0x1.5dba9cp-5f, -0x1.0744b8p-6f, 0x1.758a6ep-9f};
 
     const V estimate = reciprocalEstimate(abs(x));
     return atanByInversion(x, (abs(x) * estimate - 2.0f) * estimate, polynomial);
@@ -65,8 +65,8 @@ struct Atan32fA24 {
         {0.0f, 0.0f, 0.0f, finitePivot<float>},
     }};
     // (atan(t) - t) / t^3 in powers of t^2
-    static constexpr std::array higherTerms{-0x1.555542p-2f, 0x1.998db8p-3f, -0x1.236ba4p-3f,
-                                            0x1.adaf34p-4f, -0x1.dc9c22p-5f};
+    static constexpr auto higherTerms = std::array{-0x1.555542p-2f, 0x1.998db8p-3f, -0x1.236ba4p-3f,
+                                                   0x1.adaf34p-4f, -0x1.dc9c22p-5f};
 
     static Float4 lanes(Float4 x) {
         const auto exceeds = [x](float bound) { return magnitudeWord(x) > magnitudeWord(bound); };

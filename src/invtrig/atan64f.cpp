@@ -58,7 +58,7 @@ struct Atan64fA53 {
     static constexpr int width = 4;
 
     // (atan(t) - t) / t^3 in powers of t^2
-    static constexpr std::array higherTerms{
+    static constexpr auto higherTerms = std::array{
         -0x1.5555555555509p-2, 0x1.999999998e492p-3, -0x1.2492491fdfc9cp-3, 0x1.c71c6fd40e52p-4,
         -0x1.745cdae90549p-4,  0x1.3b0f1459b9fd4p-4, -0x1.10d58403897ap-4,  0x1.ddd7216b6a1b8p-5,
         -0x1.9785816ac714dp-5, 0x1.2ad8f0c29b3cbp-5, -0x1.0a0140b247b6ep-6};

@@ -55,30 +55,30 @@ V atanBeyondLinear(V t, const std::array<C, size>& polynomial) {
 }
 
 // atan(t) / t in powers of t^2, for |t| <= 1.
-inline constexpr std::array atanPoly64fA26{
+inline constexpr auto atanPoly64fA26 = std::array{
     0x1.ffffffeb5a845p-1, -0x1.55553391ce4c9p-2, 0x1.999069c08617cp-3, -0x1.2414862594647p-3,
     0x1.c0236e7018ba7p-4, -0x1.56fcd7489159ap-4, 0x1.d6ee2dace07afp-5, -0x1.f791909cb44c4p-6,
     0x1.5e36a8ced7474p-7, -0x1.c95b5ab286a02p-10};
-inline constexpr std::array atanPoly64fA50{1.0,
-                                           -0x1.55555555553c5p-2,
-                                           0x1.999999997ee34p-3,
-                                           -0x1.2492491ee55c7p-3,
-                                           0x1.c71c707f7d5b5p-4,
-                                           -0x1.745d009bada94p-4,
-                                           0x1.3b12a49295651p-4,
-                                           -0x1.11084009435ep-4,
-                                           0x1.e1749bd612dcfp-5,
-                                           -0x1.ad261eaa09954p-5,
-                                           0x1.7ec0fbc50683bp-5,
-                                           -0x1.4efa2e563c1bcp-5,
-                                           0x1.169980cb6ad4fp-5,
-                                           -0x1.a5e83b081f69cp-6,
-                                           0x1.14f4c661116a5p-6,
-                                           -0x1.2b2ec618e4badp-7,
-                                           0x1.f5a1dae82afb3p-9,
-                                           -0x1.2e67c93954c23p-10,
-                                           0x1.ced0a36665209p-13,
-                                           -0x1.4fdb537abc7a3p-16};
+inline constexpr auto atanPoly64fA50 = std::array{1.0,
+                                                  -0x1.55555555553c5p-2,
+                                                  0x1.999999997ee34p-3,
+                                                  -0x1.2492491ee55c7p-3,
+                                                  0x1.c71c707f7d5b5p-4,
+                                                  -0x1.745d009bada94p-4,
+                                                  0x1.3b12a49295651p-4,
+                                                  -0x1.11084009435ep-4,
+                                                  0x1.e1749bd612dcfp-5,
+                                                  -0x1.ad261eaa09954p-5,
+                                                  0x1.7ec0fbc50683bp-5,
+                                                  -0x1.4efa2e563c1bcp-5,
+                                                  0x1.169980cb6ad4fp-5,
+                                                  -0x1.a5e83b081f69cp-6,
+                                                  0x1.14f4c661116a5p-6,
+                                                  -0x1.2b2ec618e4badp-7,
+                                                  0x1.f5a1dae82afb3p-9,
+                                                  -0x1.2e67c93954c23p-10,
+                                                  0x1.ced0a36665209p-13,
+                                                  -0x1.4fdb537abc7a3p-16};
 
 // The longer polynomial runs in four chains.
 template <class V>

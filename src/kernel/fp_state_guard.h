@@ -27,7 +27,9 @@ inline bool callerFlushesSubnormals() { return (__builtin_ia32_stmxcsr() & 0x804
 // The caller's rounding mode, when asked before the guard.
 inline bool callerRoundsToNearest() { return (__builtin_ia32_stmxcsr() & 0x6000) == 0; }
 
-enum class X87 { Callers, Extended };
+// The x87 control word under which a kernel computes: the caller's, the caller's precision and
+// rounding with every exception masked, or the setting of X87Setting.
+enum class X87 { Callers, CallersUntrapped, Extended };
 
 // For its lifetime, the x87 unit has a 64-bit significand, rounds to nearest and traps nothing.
 //
@@ -37,6 +39,7 @@ class X87Setting {
 public:
     static constexpr uint16_t allFields = 0x0F3F;
     static constexpr uint16_t precisionField = 0x0300;
+    static constexpr uint16_t exceptionMasks = 0x003F;
 
     explicit X87Setting(uint16_t fields = allFields) {
         if (fields == 0) return;
@@ -72,7 +75,9 @@ private:
 class FpStateGuard {
 public:
     [[gnu::always_inline]] FpStateGuard(Guard pattern, Rounding rounding, X87 x87)
-        : x87_(x87 == X87::Extended ? X87Setting::allFields : 0),
+        : x87_(x87 == X87::Extended           ? X87Setting::allFields
+               : x87 == X87::CallersUntrapped ? X87Setting::exceptionMasks
+                                              : 0),
           setsRounding_(rounding != Rounding::Callers) {
         if (pattern == Guard::FlagsOnly && !setsRounding_) return;
 

@@ -88,16 +88,22 @@ inline UInt4 scaleUpperHalf(UInt4 word, uint16_t fraction) {
 }
 
 // Conversions. They round in the current mode where they must.
+//
+// The scalar ones are instructions of their own, which a compiler may not drop or fold. cvtss2sd
+// and cvtsd2ss write only the low part of their register and keep the rest, so they would wait for
+// whatever last wrote the register, often the previous element's result, and chain the elements of
+// a loop one after another. Their register therefore starts as zero, which the processor takes as
+// depending on nothing.
 
 // From float or int32_t.
 template <class V>
 Like<double, V> toDouble(V x) {
     static_assert(std::is_same_v<LaneOf<V>, float> || std::is_same_v<LaneOf<V>, int32_t>);
     if constexpr (std::is_same_v<V, float>) {
-        // An instruction of its own, which a compiler may not drop: it turns a subnormal into zero
-        // under denormals-are-zero, so narrowing it back need not give the float that went in.
-        double wide;
-        asm("cvtss2sd %1, %0" : "=x"(wide) : "x"(x));
+        // It turns a subnormal into zero under denormals-are-zero, so narrowing it back need not
+        // give the float that went in.
+        double wide = 0;
+        asm("cvtss2sd %1, %0" : "+x"(wide) : "x"(x));
         return wide;
     } else if constexpr (Scalar<V>) {
         return static_cast<double>(x);
@@ -119,8 +125,8 @@ template <Scalar T>
 float toFloat(T x) {
     if constexpr (std::is_same_v<T, double>) {
         // Rounds in the mode of the moment, also where the compiler could have rounded a constant.
-        float narrow;
-        asm("cvtsd2ss %1, %0" : "=x"(narrow) : "x"(x));
+        float narrow = 0;
+        asm("cvtsd2ss %1, %0" : "+x"(narrow) : "x"(x));
         return narrow;
     } else {
         return static_cast<float>(x);

@@ -28,7 +28,7 @@ template <>
 inline constexpr TwoPart<float> ln2ForExponents<float>{0x1.62e4p-1f, 0x1.7f7d1cp-20f};
 
 // ((1 + e)^(-1/2) - 1) / e: the binomial series that refines an estimate of an inverse root.
-inline constexpr std::array inverseRootSeries{-1.0 / 2,    3.0 / 8,      -5.0 / 16,    35.0 / 128,
-                                              -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
+inline constexpr auto inverseRootSeries =
+    std::array{-1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
 
 }  // namespace qzm

@@ -70,11 +70,11 @@ inline constexpr double normalExpBound64f = 0x1.6232bp9;
 
 // Two splits of ln 2 / 64, each with the polynomial for (e^r - 1 - r) / r^2 that goes with it.
 inline constexpr Ln2Step<6, double> ln2Over64{0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
-inline constexpr std::array expHigherTerms64f{0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
-                                              0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
+inline constexpr auto expHigherTerms64f = std::array{
+    0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5, 0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
 
 inline constexpr Ln2Step<6, double> shortLn2Over64{0x1.62e42fefp-7, 0x1.473de6af278edp-40};
-inline constexpr std::array shortExpHigherTerms64f{0x1.fffffffffd97cp-2, 0x1.55555555542a1p-3,
-                                                   0x1.555574bc3a1bep-5, 0x1.1111276409c2cp-7};
+inline constexpr auto shortExpHigherTerms64f = std::array{
+    0x1.fffffffffd97cp-2, 0x1.55555555542a1p-3, 0x1.555574bc3a1bep-5, 0x1.1111276409c2cp-7};
 
 }  // namespace qzm

@@ -33,12 +33,21 @@ inline Float80Bits bitsOf(const Float80& x) {
 }
 
 inline Float80 fromBits(Float80Bits bits) {
+    // Two copies whose sizes an unoptimised build also turns into moves: one of ten bytes would
+    // call the C library.
     Float80 x;
-    std::memcpy(&x, &bits, 10);
+    std::memcpy(&x, &bits.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &bits.signAndExponent, 2);
     return x;
 }
 
 inline Float80 abs(Float80 x) { return __builtin_fabsl(x); }
+
+// The unit's own square root, rounded as the control word in force says.
+inline Float80 sqrtOnX87(Float80 x) {
+    asm("fsqrt" : "+t"(x));
+    return x;
+}
 
 // For conditions that no branch predictor can foresee.
 inline Float80 selectWithoutBranch(bool condition, Float80 ifTrue, Float80 ifFalse) {

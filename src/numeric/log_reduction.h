@@ -46,13 +46,13 @@ Float4 lnWithTwoPartLn2(Float4 x, const std::array<float, size>& higherTerms) {
 }
 
 // (ln(1 + u) - u) / u^2 for the u that is left by a short reciprocal of the nearest 1 + j/64.
-inline constexpr std::array lnTermsBySixtyFourths{-0.5,
-                                                  0x1.5555555555613p-2,
-                                                  -0x1.0000000000262p-2,
-                                                  0x1.9999997b36c81p-3,
-                                                  -0x1.555555228b38fp-3,
-                                                  0x1.249c02481059dp-3,
-                                                  -0x1.000b405a2836dp-3};
+inline constexpr auto lnTermsBySixtyFourths = std::array{-0.5,
+                                                         0x1.5555555555613p-2,
+                                                         -0x1.0000000000262p-2,
+                                                         0x1.9999997b36c81p-3,
+                                                         -0x1.555555228b38fp-3,
+                                                         0x1.249c02481059dp-3,
+                                                         -0x1.000b405a2836dp-3};
 
 // An estimate of a number from `lowest` to twice that, rounded to an integer, and that integer's
 // row in a table that starts at `lowest`.

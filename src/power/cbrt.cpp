@@ -20,9 +20,9 @@ struct Cbrt32fA11 : Cbrt32f {
 // A block with a number that is not normal goes whole to the element routine.
 struct Cbrt32fA21 : Cbrt32f {
     // In m - 1, so that the roots of powers of eight are exact.
-    static constexpr std::array septic{
-        1.0f,           0x1.5554b2p-2f,  -0x1.c6d1a4p-4f, 0x1.f3f56p-5f, -0x1.35ee1cp-5f,
-        0x1.5bb9e4p-6f, -0x1.1321c8p-7f, 0x1.a4fd4ep-10f};
+    static constexpr auto septic =
+        std::array{1.0f,           0x1.5554b2p-2f,  -0x1.c6d1a4p-4f, 0x1.f3f56p-5f, -0x1.35ee1cp-5f,
+                   0x1.5bb9e4p-6f, -0x1.1321c8p-7f, 0x1.a4fd4ep-10f};
 
     static Float4 lanes(Float4 x) {
         const Float4 root = horner(unitSignificand(x) - 1.0f, septic);
@@ -43,15 +43,17 @@ V cbrtFromMidpoint(V x, const auto& table, const auto& series) {
 template <class V>
 V cbrtCore64f(V x) {
     // ((1 + u)^(1/3) - 1) / u, fitted.
-    constexpr std::array series{0x1.55555555555f1p-2, -0x1.c71c71c71d347p-4, 0x1.f9add36935873p-5,
-                                -0x1.511e8c911a96p-5, 0x1.ee8e4463c649dp-6,  -0x1.80b146062413p-6};
+    constexpr auto series =
+        std::array{0x1.55555555555f1p-2, -0x1.c71c71c71d347p-4, 0x1.f9add36935873p-5,
+                   -0x1.511e8c911a96p-5, 0x1.ee8e4463c649dp-6,  -0x1.80b146062413p-6};
     return cbrtFromMidpoint(x, cbrtTable64f, series);
 }
 
 template <class V>
 V cbrtCore64fA53(V x) {
-    constexpr std::array binomialSeries{1.0 / 3,    -1.0 / 9,      5.0 / 81,      -10.0 / 243,
-                                        22.0 / 729, -154.0 / 6561, 374.0 / 19683, -935.0 / 59049};
+    constexpr auto binomialSeries =
+        std::array{1.0 / 3,    -1.0 / 9,      5.0 / 81,      -10.0 / 243,
+                   22.0 / 729, -154.0 / 6561, 374.0 / 19683, -935.0 / 59049};
     return cbrtFromMidpoint(x, cbrtTable64fA53, binomialSeries);
 }
 

@@ -105,7 +105,8 @@ V timesThirds(R root, const auto& table, ExponentThirds<V> exponent, V x) {
 // The cube root of a normal float to 13 bits.
 template <class V>
 V cbrtByCubic(V x) {
-    constexpr std::array cubic{0x1.1ac61p-1f, 0x1.2d1762p-1f, -0x1.4edfdp-3f, 0x1.7c2498p-6f};
+    constexpr auto cubic =
+        std::array{0x1.1ac61p-1f, 0x1.2d1762p-1f, -0x1.4edfdp-3f, 0x1.7c2498p-6f};
     const V root = horner(unitSignificand(x), cubic);
     return timesThirds(root, cbrtLaneTable32f, ExponentThirds<V>::of(x), x);
 }
@@ -113,9 +114,9 @@ V cbrtByCubic(V x) {
 // The cube root of a normal float, computed in double and rounded once.
 template <class V>
 V cbrtInDouble(V x) {
-    constexpr std::array septic{0x1.b42648692af71p-2,  0x1.0e47e0eae9fa1p0,   -0x1.c7734539d8f25p-1,
-                                0x1.4a3f9820694dcp-1,  -0x1.4b881fc1aeeb2p-2, 0x1.abd8e9d19e871p-4,
-                                -0x1.3ed90f77a7b1ep-6, 0x1.a10607d4457d4p-10};
+    constexpr auto septic = std::array{
+        0x1.b42648692af71p-2,  0x1.0e47e0eae9fa1p0,  -0x1.c7734539d8f25p-1, 0x1.4a3f9820694dcp-1,
+        -0x1.4b881fc1aeeb2p-2, 0x1.abd8e9d19e871p-4, -0x1.3ed90f77a7b1ep-6, 0x1.a10607d4457d4p-10};
     const auto root = horner(toDouble(unitSignificand(x)), septic);
     return timesThirds(root, cbrtPairTable32f, ExponentThirds<V>::of(x), x);
 }

@@ -3,6 +3,7 @@
 
 #include "power/hypot.h"
 
+#include "numeric/float80.h"
 #include "power/kernels.h"
 #include "tables/inv_sqrt_tables.h"
 
@@ -47,6 +48,9 @@ struct Hypot {
 
 // One coupled step, then a Newton step against both parts of the sum.
 struct MethodA24 {
+    // What the element routine computes on the x87 unit traps nothing.
+    static constexpr X87 x87 = X87::CallersUntrapped;
+
     static auto sumOfSquares(auto legs) { return splitLegs32f(legs).sumOfSquares(); }
 
     template <class V>
@@ -59,9 +63,10 @@ struct MethodA24 {
 };
 
 // Operands within the method's range take it, whatever their sum; for a caller who flushes
-// subnormals, only where the parts of the sum stay normal. Beyond, it computes in double, where the
-// squares of floats are exact. A NaN loses its sign. A zero is recognised by its bits, so that the
-// other operand keeps its own even where denormals-are-zero would read it as a zero.
+// subnormals, only where the parts of the sum stay normal. Beyond, it computes on the x87 unit,
+// whose exponent range holds any square of a float, in the caller's x87 precision and rounding, not
+// as MXCSR says. A NaN loses its sign. A zero is recognised by its bits, so that the other operand
+// keeps its own even where denormals-are-zero would read it as a zero.
 float hypotLane32f(float a, float b) {
     const auto isOrdinary = [](float x) { return magnitudeWithin(x, 0x1.000002p-62f, 0x1p63f); };
     if (isOrdinary(a) && isOrdinary(b)) {
@@ -71,12 +76,14 @@ float hypotLane32f(float a, float b) {
     if (!isFinite(a) || !isFinite(b)) return abs(hypotOfNonFinite(b, a));
     if (isZero(a)) return abs(b);
     if (isZero(b)) return abs(a);
-    const double x = toDouble(a), y = toDouble(b);
-    return toFloat(sqrt(x * x + y * y));
+    const Float80 x = a, y = b;
+    return static_cast<float>(sqrtOnX87(x * x + y * y));
 }
 
 // The series to the fifth degree, against both parts of the sum.
 struct MethodA53 {
+    static constexpr X87 x87 = X87::Callers;
+
     static auto sumOfSquares(auto legs) {
         const auto gap = highWord(bitsOf(legs.longer) - bitsOf(legs.shorter));
         return splitLegs64f(legs, gap).expandedSumOfSquares();
@@ -87,6 +94,11 @@ struct MethodA53 {
         const V s = sumOf(sum);
         return sqrtOfParts<5>(s, sum, rsqrtSeed64f(s));
     }
+
+    static TwoPart<double> rootInTerms(TwoPart<double> sum) {
+        const double s = sumOf(sum);
+        return sqrtOfPartsInTerms<5>(s, sum, rsqrtSeed64f(s));
+    }
 };
 
 // The legs are scaled so that the longer lies in [1, 2), by -2^(1023 - E) for a longer leg of
@@ -94,8 +106,10 @@ struct MethodA53 {
 // that the factor takes into the subnormals rounds as the negated product does. At the ends, where
 // the factor or the scale back would not be a normal double, 2^1022 and 2^-996 go as far as they
 // can. Exact scaling changes no digit of the method's result, and keeps the square of its seed
-// normal near the top of the range. The root is summed before it is scaled back: its leading term
-// alone may pass the largest double.
+// normal near the top of the range. Scaled down, the two terms of the root are scaled back each
+// on its own and then added, each rounding where the result may be subnormal. Scaled up, the root
+// is summed first: its leading term alone may pass the largest double. It is summed first too for a
+// caller who flushes subnormals, who would lose the smaller term, subnormal beside a normal result.
 double hypotLane64f(double a, double b) {
     if (!isFinite(a) || !isFinite(b)) return hypotOfNonFinite(b, a);
     if (isZero(a)) return abs(b);
@@ -111,13 +125,16 @@ double hypotLane64f(double a, double b) {
     if (field == 0) factor = 0x1p1022, scale = 0x1p-1022;
     if (field == 0x7FE) factor = 0x1p-996, scale = 0x1p996;
     const Legs scaled(a * factor, b * factor);
-    return MethodA53::root(MethodA53::sumOfSquares(scaled)) * scale;
+    const auto root = MethodA53::rootInTerms(MethodA53::sumOfSquares(scaled));
+    if (scale > 1 || callerFlushesSubnormals()) return (root.low + root.high) * scale;
+    return root.low * scale + root.high * scale;
 }
 
 // The highest levels. One sum that is no safe radicand sends its block to the element routine.
 template <class Method, int block, auto scalar>
 struct TwoPartHypot {
-    static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll};
+    static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Callers,
+                                 Method::x87};
     static constexpr int width = 4;
     static constexpr int blockSize = block;
     static constexpr Tail tail = Tail::ByElement;

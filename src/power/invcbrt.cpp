@@ -20,8 +20,8 @@ Outcome<T> invCbrtOfAbnormal(T x, T (*ofNormal)(T)) {
 // 14 bits of |x|^(-1/3), with the given sign. The product of the two scales is exact.
 template <class V>
 V invCbrtByQuartic(V x, V sign) {
-    constexpr std::array quartic{0x1.abe756p0f, -0x1.2d3228p0f, 0x1.65c24p-1f, -0x1.c7a4eap-3f,
-                                 0x1.d73a6ap-6f};
+    constexpr auto quartic =
+        std::array{0x1.abe756p0f, -0x1.2d3228p0f, 0x1.65c24p-1f, -0x1.c7a4eap-3f, 0x1.d73a6ap-6f};
     const auto exponent = ExponentThirds<V>::negatedOf(x);
     const V factor = gatherByDigits(cbrtLaneTable32f, exponent.remainder());
     return horner(unitSignificand(x), quartic) * (withSign(exponent.power(), sign) * factor);
@@ -58,10 +58,10 @@ struct InvCbrt32fA21 : InFloat<InvCbrt32fA21> {
 
 // One polynomial in double, rounded once.
 struct InvCbrt32fA24 : CubeRootKernel {
-    static constexpr std::array octic{
-        0x1.06875c4b4938fp1,  -0x1.72244182a44c4p1,  0x1.02f6503f2b5c3p2,
-        -0x1.f77bd2a84c7a9p1, 0x1.4da6802f9b5a3p1,   -0x1.28ba6ac8d2726p0,
-        0x1.5365a036decd4p-2, -0x1.c3bf3ea4a9829p-5, 0x1.0a2ab3c7b388fp-8};
+    static constexpr auto octic =
+        std::array{0x1.06875c4b4938fp1,  -0x1.72244182a44c4p1,  0x1.02f6503f2b5c3p2,
+                   -0x1.f77bd2a84c7a9p1, 0x1.4da6802f9b5a3p1,   -0x1.28ba6ac8d2726p0,
+                   0x1.5365a036decd4p-2, -0x1.c3bf3ea4a9829p-5, 0x1.0a2ab3c7b388fp-8};
 
     template <class V>
     static V lanes(V x) {
@@ -128,9 +128,9 @@ struct InvCbrt64fA26A50 : CubeRootKernel {
 // 2^-k * (2^r c)^(-1/3) * (1 + u)^(-1/3), from the exponent as it stands.
 template <class V>
 V invCbrtLane64fA53(V x) {
-    constexpr std::array series{-0x1.5555555555555p-2, 0x1.c71c71c71c71cp-3,  -0x1.61f9add3c0ca3p-3,
-                                0x1.26fabb85d0196p-3,  -0x1.ff4c33f90ef5fp-4, 0x1.c67c9dd3d11bbp-4,
-                                -0x1.9b33ca7a65562p-4, 0x1.791d4f50a7b47p-4};
+    constexpr auto series = std::array{
+        -0x1.5555555555555p-2, 0x1.c71c71c71c71cp-3, -0x1.61f9add3c0ca3p-3, 0x1.26fabb85d0196p-3,
+        -0x1.ff4c33f90ef5fp-4, 0x1.c67c9dd3d11bbp-4, -0x1.9b33ca7a65562p-4, 0x1.791d4f50a7b47p-4};
     const V scale = withSign(ExponentThirds<V>::of(x).inversePower(), signOf(x));
     return MidpointExpansion(x, invCbrtTables64fA53, scale).sum(series);
 }

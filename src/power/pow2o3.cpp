@@ -22,7 +22,7 @@ struct Pow2o3_32fA11 : FromCubeRoot {
 // A block with a number that is not normal goes whole to the element routine.
 struct Pow2o3_32fA21 : FromCubeRoot {
     // In m - 1, so that powers of eight give exact results.
-    static constexpr std::array septic{
+    static constexpr auto septic = std::array{
         1.0f,           0x1.555514p-1f,  -0x1.c6ec12p-4f, 0x1.9114dap-5f, -0x1.b80f0ap-6f,
         0x1.cc6c82p-7f, -0x1.5f1cdap-8f, 0x1.07e984p-10f};
 
@@ -48,24 +48,26 @@ T pow2o3OfAbnormal(T x, const auto& table, const auto& binomialSeries) {
 }
 
 float pow2o3Scalar32f(float x) {
-    constexpr std::array binomialSeries{2.0f / 3, -1.0f / 9, 4.0f / 81, -7.0f / 243};
+    constexpr auto binomialSeries = std::array{2.0f / 3, -1.0f / 9, 4.0f / 81, -7.0f / 243};
     return pow2o3OfAbnormal(x, pow2o3Table32f, binomialSeries);
 }
 
 double pow2o3Scalar64f(double x) {
-    constexpr std::array binomialSeries{2.0 / 3,    -1.0 / 9,     4.0 / 81,      -7.0 / 243,
-                                        14.0 / 729, -91.0 / 6561, 208.0 / 19683, -494.0 / 59049};
+    constexpr auto binomialSeries =
+        std::array{2.0 / 3,    -1.0 / 9,     4.0 / 81,      -7.0 / 243,
+                   14.0 / 729, -91.0 / 6561, 208.0 / 19683, -494.0 / 59049};
     return pow2o3OfAbnormal(x, pow2o3Table64fA53, binomialSeries);
 }
 
 // ((1 + u)^(2/3) - 1) / u for each level.
-constexpr std::array seriesA24{0x1.555556p-1f, -0x1.c72292p-4f, 0x1.949ec6p-5f};
-constexpr std::array seriesA26{2.0 / 3, -1.0 / 9, 4.0 / 81};
-constexpr std::array seriesA50{0x1.5555555555555p-1,  -0x1.c71c71c71d521p-4, 0x1.948b0fa0ac59dp-5,
-                               -0x1.d7f79165bafafp-6, 0x1.3ab53150873bcp-6,  -0x1.c6a85e62359abp-7};
-constexpr std::array seriesA53{0x1.5555555555555p-1,  -0x1.c71c71c71cd7p-4, 0x1.948b0fcd71f02p-5,
-                               -0x1.d7f791d664b46p-6, 0x1.3aa50b1954e55p-6, -0x1.c69d9bf1d426fp-7,
-                               0x1.5a6eaa3effaf7p-7};
+constexpr auto seriesA24 = std::array{0x1.555556p-1f, -0x1.c72292p-4f, 0x1.949ec6p-5f};
+constexpr auto seriesA26 = std::array{2.0 / 3, -1.0 / 9, 4.0 / 81};
+constexpr auto seriesA50 =
+    std::array{0x1.5555555555555p-1,  -0x1.c71c71c71d521p-4, 0x1.948b0fa0ac59dp-5,
+               -0x1.d7f79165bafafp-6, 0x1.3ab53150873bcp-6,  -0x1.c6a85e62359abp-7};
+constexpr auto seriesA53 = std::array{
+    0x1.5555555555555p-1, -0x1.c71c71c71cd7p-4,  0x1.948b0fcd71f02p-5, -0x1.d7f791d664b46p-6,
+    0x1.3aa50b1954e55p-6, -0x1.c69d9bf1d426fp-7, 0x1.5a6eaa3effaf7p-7};
 
 template <const auto& table, const auto& series>
 struct FromMidpoint : CubeRootKernel {

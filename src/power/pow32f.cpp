@@ -29,10 +29,10 @@ struct InFloats {
 struct Pow32fA11 : InFloats {
     static constexpr float productBound = 0x1.5d34p6f;  // 87.3
     // (ln(1 + f) - f) / f^2
-    static constexpr std::array logTerms{-0.5f,         0x1.555a06p-2f,  -0x1.fe1e1ep-3f,
-                                         0x1.96c58p-3f, -0x1.84968cp-3f, 0x1.566a18p-3f};
+    static constexpr auto logTerms = std::array{-0.5f,         0x1.555a06p-2f,  -0x1.fe1e1ep-3f,
+                                                0x1.96c58p-3f, -0x1.84968cp-3f, 0x1.566a18p-3f};
     // e^r; the leading 1 makes 1^y and x^0 exact.
-    static constexpr std::array cubic{1.0f, 0x1.0007bcp0f, 0x1.01e5acp-1f, 0x1.52c758p-3f};
+    static constexpr auto cubic = std::array{1.0f, 0x1.0007bcp0f, 0x1.01e5acp-1f, 0x1.52c758p-3f};
 
     static Checked<Float4> power(Float4 x, Float4 y, const std::array<float, 4>& expOfRemainder) {
         const Float4 t = lnWithTwoPartLn2(x, logTerms) * y;
@@ -50,8 +50,8 @@ Outcome<float> powxScalar32f(float x, float y) {
 
 struct Powx32fA11 : Pow32fA11 {
     // The constant term is fitted too: the worst error is smaller, but 1^y and x^0 are 0.9999245.
-    static constexpr std::array cubic{0x1.fff61ap-1f, 0x1.fff816p-1f, 0x1.02926ap-1f,
-                                      0x1.586b3ep-3f};
+    static constexpr auto cubic =
+        std::array{0x1.fff61ap-1f, 0x1.fff816p-1f, 0x1.02926ap-1f, 0x1.586b3ep-3f};
 
     static Checked<Float4> lanes(Float4 x, Float4 y) { return power(x, y, cubic); }
     static Outcome<float> element(float x, float y) { return powxScalar32f(x, y); }
@@ -61,10 +61,10 @@ struct Powx32fA11 : Pow32fA11 {
 struct Pow32fA21 : InFloats {
     static constexpr float productBound = 0x1.033ep6f;  // 64.81
     // (ln(1 + u) - u) / u^2
-    static constexpr std::array logTerms{-0.5f, 0x1.555556p-2f, -0.25f};
+    static constexpr auto logTerms = std::array{-0.5f, 0x1.555556p-2f, -0.25f};
     // e^r
-    static constexpr std::array quintic{1.0f,           0x1.fffffcp-1f, 0x1.fffe68p-2f,
-                                        0x1.555958p-3f, 0x1.570724p-5f, 0x1.0fb3fcp-7f};
+    static constexpr auto quintic = std::array{1.0f,           0x1.fffffcp-1f, 0x1.fffe68p-2f,
+                                               0x1.555958p-3f, 0x1.570724p-5f, 0x1.0fb3fcp-7f};
 
     // x = 2^k * m and m * r = 1 + u with an 8-bit r, so ln x = k ln 2 - ln r + ln(1 + u).
     static TwoPart<Float4> ln(Float4 x) {
@@ -103,7 +103,7 @@ struct LnTerms {
 
     explicit LnTerms(V x) {
         // (ln(1 + u) - u) / u^2
-        constexpr std::array logTerms{-0x1.fffffffffcaaep-2, 0x1.55555555512c8p-2};
+        constexpr auto logTerms = std::array{-0x1.fffffffffcaaep-2, 0x1.55555555512c8p-2};
         constexpr auto halfStep = (FormatOf<V>::fractionMask + 1) >> 9;
 
         const V m = unitSignificand(x), centre = leadingBits<9>(fromBits(bitsOf(m) + halfStep));
@@ -133,7 +133,7 @@ float powInDouble(float x, float y) {
 }
 
 Outcome<float> powElem32f(float x, float y) {
-    return powByCases<NaNArgument::Unchanged>(x, y, powInDouble);
+    return powByCases<CaseTests::OnBits>(x, y, powInDouble);
 }
 
 // The logarithm, the product and its reduction in double; the exponential in floats, with

@@ -83,14 +83,14 @@ struct Reduced {
 // For the ends of the range, which it scales by 2^60 or 2^-60. A NaN comes back as it is.
 Outcome<double> pow3o2Scalar64f(double x) {
     // ((1 + u)^(3/2) - 1) / u
-    constexpr std::array septic{1.5,
-                                0.375,
-                                -0x1.000000000024ep-4,
-                                0x1.80000000016f2p-6,
-                                -0x1.7fffffa12d892p-7,
-                                0x1.bffffed69dbfdp-8,
-                                -0x1.20126fdb2336dp-8,
-                                0x1.8c275dde58ddep-9};
+    constexpr auto septic = std::array{1.5,
+                                       0.375,
+                                       -0x1.000000000024ep-4,
+                                       0x1.80000000016f2p-6,
+                                       -0x1.7fffffa12d892p-7,
+                                       0x1.bffffed69dbfdp-8,
+                                       -0x1.20126fdb2336dp-8,
+                                       0x1.8c275dde58ddep-9};
     // Below the first the result is less than the least subnormal; from the second it overflows.
     constexpr double zeroBound = 0x1.ffp-717, overflowBound = 0x1p683;
 
@@ -107,13 +107,13 @@ struct Pow3o2_64fA53 {
     static constexpr int width = 4;
 
     // ((1 + u)^(3/2) - 1) / u
-    static constexpr std::array sextic{1.5,
-                                       0x1.80000000000c6p-2,
-                                       -0x1.00000000004d4p-4,
-                                       0x1.7fffffc21e7d7p-6,
-                                       -0x1.7fffff677ffeap-7,
-                                       0x1.c018c0c6839e2p-8,
-                                       -0x1.20173e4f13a7fp-8};
+    static constexpr auto sextic = std::array{1.5,
+                                              0x1.80000000000c6p-2,
+                                              -0x1.00000000004d4p-4,
+                                              0x1.7fffffc21e7d7p-6,
+                                              -0x1.7fffff677ffeap-7,
+                                              0x1.c018c0c6839e2p-8,
+                                              -0x1.20173e4f13a7fp-8};
 
     // Here the scaled head is finite, and no flushing of subnormals reaches the result's digits.
     static Mask4 inRange(Double4 x) { return positiveWithin(x, 0x1p-640, 0x1p682); }

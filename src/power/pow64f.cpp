@@ -26,7 +26,7 @@ struct Pow64f {
 // exponential interpolates linearly between the powers 2^(j/2048).
 struct Pow64fA26 : Pow64f {
     // (ln(1 + u) - u) / u^2. Near x = 1 a large y magnifies the series' error, hence the last term.
-    static constexpr std::array logTerms{-0x1.ffffffffff81fp-2, 0x1.55555555543c5p-2, -0.25};
+    static constexpr auto logTerms = std::array{-0x1.ffffffffff81fp-2, 0x1.55555555543c5p-2, -0.25};
     static constexpr auto& powLnTable64fA26 = log1pRcpTable64f;
     // 2^(1/2048) - 1
     static constexpr double slope = 0x1.62f3904051fa1p-12;
@@ -59,9 +59,9 @@ TwoPart<Double4> log2InTwoParts(Double4 x) {
     // Half the significand from which the table's logarithms are lowered by 1.
     constexpr double lowestReduced = 0x1.7fep-1;
     // (log2(1 + P / L) - P) / P
-    constexpr std::array logTerms{0x1.9c3a6966457eep-24, -0x1.62e4346694107p-2,
-                                  0x1.47fd462b3b816p-3,  -0x1.550472a8bb463p-4,
-                                  0x1.7a334ddfc9f86p-5,  -0x1.b4ea0e9419f52p-6};
+    constexpr auto logTerms =
+        std::array{0x1.9c3a6966457eep-24, -0x1.62e4346694107p-2, 0x1.47fd462b3b816p-3,
+                   -0x1.550472a8bb463p-4, 0x1.7a334ddfc9f86p-5,  -0x1.b4ea0e9419f52p-6};
 
     const UInt4 row = nearestRow(x, 10);
     const Double4 m = unitSignificand(x), r = gather(powLog2Recip64f, row);
@@ -96,8 +96,9 @@ struct ByTwoPartLog2 : Pow64f {
 };
 
 // (2^f - 1) / f
-constexpr std::array expTerms{0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58ep-3, 0x1.c6b08d704a0bfp-5,
-                              0x1.3b2ab6fba4e77p-7, 0x1.5d87fe78a6731p-10};
+constexpr auto expTerms =
+    std::array{0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58ep-3, 0x1.c6b08d704a0bfp-5,
+               0x1.3b2ab6fba4e77p-7, 0x1.5d87fe78a6731p-10};
 
 // The table's head alone, scaled first.
 struct LevelA50 {

@@ -31,22 +31,27 @@ Parity parityOf(T y) {
     return (aligned >> F::fractionBits & 1) != 0 ? Parity::Odd : Parity::Even;
 }
 
-enum class NaNArgument { Quieted, Unchanged };
+// The scalar routines quiet a NaN argument and take a base that compares equal to zero for a zero,
+// as their arithmetic does under denormals-are-zero. The element routines hand on a NaN argument as
+// it is and read a zero from the bits: there a subnormal base is never a zero, whatever its
+// arithmetic then makes of it.
+enum class CaseTests { Arithmetic, OnBits };
 
 // Settles zeros, infinities, NaNs and the sign. That leaves to `ordinaryPower` a positive finite
 // base other than 1 with a finite exponent.
-template <NaNArgument treatment, Scalar T>
+template <CaseTests tests, Scalar T>
 Outcome<T> powByCases(T x, T y, T ordinaryPower(T, T)) {
+    constexpr bool onBits = tests == CaseTests::OnBits;
     if (x == 1 || isZero(y)) return T{1};
     if (isNaN(x) || isNaN(y)) {
         const T nan = isNaN(x) ? x : y;
-        return treatment == NaNArgument::Quieted ? quieted(nan) : nan;
+        return onBits ? nan : quieted(nan);
     }
 
     const Parity parity = parityOf(y);
     const T sign = keepIf(parity == Parity::Odd, signOf(x));
-    // A comparison, so that a subnormal base is a zero wherever the arithmetic takes it for one.
-    if (x == 0) return isNegative(y) ? Outcome(withSign(infinity<T>, sign), WarnDomain) : sign;
+    if (onBits ? isZero(x) : x == 0)
+        return isNegative(y) ? Outcome(withSign(infinity<T>, sign), WarnDomain) : sign;
     if (x == -1 && (parity != Parity::NotInteger || isInfinite(y))) return withSign(T{1}, sign);
     if (isInfinite(x) || isInfinite(y)) {
         const bool grows = magnitudeBelow(x, T{1}) == isNegative(y);

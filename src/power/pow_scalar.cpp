@@ -25,12 +25,12 @@ struct Method<float> {
     static constexpr float lowestReduced = 0x1.7p-1f;
     static constexpr float target = 0x1.71p0f;
     // (log2(1 + P / target) - P) / P
-    static constexpr std::array logTerms{0x1.d4c6d2p-11f, -0x1.6386bap-2f, 0x1.48ded2p-3f,
-                                         -0x1.563d42p-4f};
+    static constexpr auto logTerms =
+        std::array{0x1.d4c6d2p-11f, -0x1.6386bap-2f, 0x1.48ded2p-3f, -0x1.563d42p-4f};
 
     static constexpr auto& powers = powExp2Table32f;
     // (2^f - 1) / f
-    static constexpr std::array expTerms{0x1.62e43p-1f, 0x1.ebfbep-3f, 0x1.c6b08ep-5f};
+    static constexpr auto expTerms = std::array{0x1.62e43p-1f, 0x1.ebfbep-3f, 0x1.c6b08ep-5f};
 
     // 2^liftBits takes every subnormal argument or result well into the normal range.
     static constexpr int liftBits = 64;
@@ -53,13 +53,13 @@ struct Method<double> {
     static constexpr std::array<Stage, 3> stages{{{0, 0, 5}, {33, 4, 5}, {66, 8, 7}}};
     static constexpr double lowestReduced = 0x1.7cp-1;
     static constexpr double target = log2Target64f;
-    static constexpr std::array logTerms{0x1.9c3a6966457e8p-24, -0x1.62e4346694107p-2,
-                                         0x1.47fd462b6dee1p-3, -0x1.550472a9012d8p-4};
+    static constexpr auto logTerms = std::array{0x1.9c3a6966457e8p-24, -0x1.62e4346694107p-2,
+                                                0x1.47fd462b6dee1p-3, -0x1.550472a9012d8p-4};
 
     static constexpr auto& powers = exp2Table128;
-    static constexpr std::array expTerms{0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58fp-3,
-                                         0x1.c6b08d704a0cp-5, 0x1.3b2ab6fba4e77p-7,
-                                         0x1.5d87fe78a6731p-10};
+    static constexpr auto expTerms =
+        std::array{0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58fp-3, 0x1.c6b08d704a0cp-5,
+                   0x1.3b2ab6fba4e77p-7, 0x1.5d87fe78a6731p-10};
 
     static constexpr int liftBits = 200;
     static constexpr int lowestExponent = -1084;
@@ -174,11 +174,11 @@ T powInStages(T x, T y) {
 [[gnu::flatten]] Outcome<float> powScalar32f(float x, float y) {
     // Under denormals-are-zero this takes in the subnormal exponents.
     if (y == 0) return 1.0f;
-    return powByCases<NaNArgument::Quieted>(x, y, powInStages<float>);
+    return powByCases<CaseTests::Arithmetic>(x, y, powInStages<float>);
 }
 
 [[gnu::flatten]] Outcome<double> powScalar64f(double x, double y) {
-    return powByCases<NaNArgument::Quieted>(x, y, powInStages<double>);
+    return powByCases<CaseTests::Arithmetic>(x, y, powInStages<double>);
 }
 
 }  // namespace qzm

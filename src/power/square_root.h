@@ -71,11 +71,18 @@ V seedCorrection(X x, V y) {
     return (horner(e, series) * e) * y;
 }
 
-// sqrt(x) for x = parts.high + parts.low. The exact product of head and seed is added last, so only
-// that sum rounds noticeably.
+// sqrt(x) for x = parts.high + parts.low, unsummed: the exact product of head and seed, and the
+// rest.
+template <size_t degree, class V>
+TwoPart<V> sqrtOfPartsInTerms(V x, TwoPart<V> parts, V y) {
+    return {parts.high * y, seedCorrection<degree>(parts, y) * x + parts.low * y};
+}
+
+// The same summed. The exact product is added last, so only that sum rounds noticeably.
 template <size_t degree, class V>
 V sqrtOfParts(V x, TwoPart<V> parts, V y) {
-    return (seedCorrection<degree>(parts, y) * x + parts.low * y) + parts.high * y;
+    const TwoPart<V> root = sqrtOfPartsInTerms<degree>(x, parts, y);
+    return root.low + root.high;
 }
 
 // Square roots of safe radicands and of zeros, whose infinite estimate gives way to 0

@@ -25,6 +25,7 @@ struct CdfNorm {
 
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int width = 4;
+    // The clamp. Its row stands for Q = 0, so that the magnitudes that round to it give 1 or +0.
     static constexpr T lastNode = T(Method::rows.size() - 1) / Method::nodesPerUnit;
 
     static Mask4 inRange(Vec<T, 4> x) { return x > cdfNormLowerBound<T>; }
@@ -75,7 +76,7 @@ struct MethodA11 {
     static constexpr int nodesPerUnit = 32;
     static constexpr float lift = 0x1p48f, tiny = 0x1p-48f;
 
-    static constexpr std::array timesU{-0x1.ffff16p-2f, 0x1.569e06p-3f, -0x1.56c28ep-5f};
+    static constexpr auto timesU = std::array{-0x1.ffff16p-2f, 0x1.569e06p-3f, -0x1.56c28ep-5f};
 
     static Float4 upperTail(const PlainRow<Float4>& row, Float4 w, Float4 u) {
         const auto [tail, density] = row;
@@ -88,9 +89,9 @@ struct MethodA21 {
     static constexpr int nodesPerUnit = 64;
     static constexpr float lift = 0x1p48f, tiny = 0x1p-48f;
 
-    static constexpr std::array timesU{-0x1.fffff8p-2f, 0x1.55554cp-3f, -0x1.559e44p-5f,
-                                       0x1.114f94p-7f};
-    static constexpr std::array timesW2{-0x1.569db6p-3f, 0x1.00b66cp-3f};
+    static constexpr auto timesU =
+        std::array{-0x1.fffff8p-2f, 0x1.55554cp-3f, -0x1.559e44p-5f, 0x1.114f94p-7f};
+    static constexpr auto timesW2 = std::array{-0x1.569db6p-3f, 0x1.00b66cp-3f};
 
     static Float4 upperTail(const PlainRow<Float4>& row, Float4 w, Float4 u) {
         const auto [tail, density] = row;
@@ -104,9 +105,9 @@ struct MethodA24 {
     static constexpr int nodesPerUnit = 64;
     static constexpr float lift = 0x1p64f, tiny = 0x1p-32f;
 
-    static constexpr std::array timesU2{0x1.55555p-3f, -0x1.55554ep-5f, 0x1.114528p-7f,
-                                        -0x1.6c5faep-10f};
-    static constexpr std::array timesW2{-0x1.555516p-3f, 0x1.0088cap-3f, -0x1.9a5d02p-5f};
+    static constexpr auto timesU2 =
+        std::array{0x1.55555p-3f, -0x1.55554ep-5f, 0x1.114528p-7f, -0x1.6c5faep-10f};
+    static constexpr auto timesW2 = std::array{-0x1.555516p-3f, 0x1.0088cap-3f, -0x1.9a5d02p-5f};
 
     static Float4 upperTail(const PackedRow<Float4>& row, Float4 w, Float4 u) {
         return row.expand<9>(w, (horner(u, timesU2) * (u * u) - u * 0.5f) * w,
@@ -130,11 +131,11 @@ struct MethodA26 : DoubleScaling {
     static constexpr int nodesPerUnit = 64;
 
     static constexpr double timesU = -0x1.ffffffffeb794p-2;
-    static constexpr std::array timesU2{0x1.555555933bc54p-3,  -0x1.555555adc4eap-5,
-                                        0x1.111066671a484p-7,  -0x1.6c15c3da087d4p-10,
-                                        0x1.a1f05f5094fb6p-13, -0x1.a1fdd30652ea1p-16};
-    static constexpr std::array timesW2{-0x1.554ee2f28f34dp-3, 0x1.fff6f976a22c5p-4,
-                                        -0x1.9e0a0fbe743d2p-5, 0x1.cbc5887df9127p-7};
+    static constexpr auto timesU2 =
+        std::array{0x1.555555933bc54p-3,   -0x1.555555adc4eap-5,  0x1.111066671a484p-7,
+                   -0x1.6c15c3da087d4p-10, 0x1.a1f05f5094fb6p-13, -0x1.a1fdd30652ea1p-16};
+    static constexpr auto timesW2 = std::array{-0x1.554ee2f28f34dp-3, 0x1.fff6f976a22c5p-4,
+                                               -0x1.9e0a0fbe743d2p-5, 0x1.cbc5887df9127p-7};
 
     static Double4 upperTail(const PlainRow<Double4>& row, Double4 w, Double4 u) {
         return expand(row, w,
@@ -146,16 +147,16 @@ struct MethodA50 : DoubleScaling {
     static constexpr auto& rows = cdfNormNodeRowsA50;
     static constexpr int nodesPerUnit = 128;
 
-    static constexpr std::array timesU2{0x1.55555555554cfp-3,  -0x1.555555555548ap-5,
-                                        0x1.11111111ab082p-7,  -0x1.6c16c16d0642p-10,
-                                        0x1.a019f5aeed25fp-13, -0x1.a019f4f234617p-16,
-                                        0x1.72360bac04e7p-19,  -0x1.282c89a04c65fp-22};
+    static constexpr auto timesU2 =
+        std::array{0x1.55555555554cfp-3,  -0x1.555555555548ap-5, 0x1.11111111ab082p-7,
+                   -0x1.6c16c16d0642p-10, 0x1.a019f5aeed25fp-13, -0x1.a019f4f234617p-16,
+                   0x1.72360bac04e7p-19,  -0x1.282c89a04c65fp-22};
     static constexpr double minusSixth = -0x1.5555555554addp-3;
-    static constexpr std::array timesW2U{0x1.000000037973p-3,   -0x1.9999999f3d838p-5,
-                                         0x1.c71c4b73b20b6p-7,  -0x1.8618412bc79ecp-9,
-                                         0x1.117abf1fea28cp-11, -0x1.441df86900a46p-14};
-    static constexpr std::array timesW4{0x1.9998f9d0729dap-6, -0x1.5554e249ff4a7p-6,
-                                        0x1.256e8e6045cdfp-7, -0x1.56433674ba5c2p-9};
+    static constexpr auto timesW2U =
+        std::array{0x1.000000037973p-3,   -0x1.9999999f3d838p-5, 0x1.c71c4b73b20b6p-7,
+                   -0x1.8618412bc79ecp-9, 0x1.117abf1fea28cp-11, -0x1.441df86900a46p-14};
+    static constexpr auto timesW4 = std::array{0x1.9998f9d0729dap-6, -0x1.5554e249ff4a7p-6,
+                                               0x1.256e8e6045cdfp-7, -0x1.56433674ba5c2p-9};
 
     static Double4 upperTail(const PlainRow<Double4>& row, Double4 w, Double4 u) {
         const Double4 w2 = w * w;
@@ -168,18 +169,18 @@ struct MethodA53 : DoubleScaling {
     static constexpr auto& rows = cdfNormNodeRowsA53;
     static constexpr int nodesPerUnit = 128;
 
-    static constexpr std::array timesU2{
-        0x1.5555555555555p-3,   -0x1.55555555554d9p-5,  0x1.111111111108fp-7,
-        -0x1.6c16c16cc1d1dp-10, 0x1.a01a01a0f4f8cp-13,  -0x1.a019f74e3697p-16,
-        0x1.71de30b781626p-19,  -0x1.282607c399dbfp-22, 0x1.aec468d02a083p-26};
+    static constexpr auto timesU2 =
+        std::array{0x1.5555555555555p-3,   -0x1.55555555554d9p-5,  0x1.111111111108fp-7,
+                   -0x1.6c16c16cc1d1dp-10, 0x1.a01a01a0f4f8cp-13,  -0x1.a019f74e3697p-16,
+                   0x1.71de30b781626p-19,  -0x1.282607c399dbfp-22, 0x1.aec468d02a083p-26};
     static constexpr double minusSixth = -0x1.5555555555019p-3;
-    static constexpr std::array timesW2U{
+    static constexpr auto timesW2U = std::array{
         0x1.ffffffffff778p-4,  -0x1.9999999d359a6p-5,  0x1.c71c71cb27ab6p-7, -0x1.861848a3ac063p-9,
         0x1.1110ffd4fa97fp-11, -0x1.44103d0fa9378p-14, 0x1.4d516d3db4588p-17};
-    static constexpr std::array timesW4{0x1.999999b2e0d33p-6, -0x1.55550d7299c73p-6,
-                                        0x1.24921081babfp-7, -0x1.561b8921c8bc7p-9,
-                                        0x1.30107685fc1efp-11};
-    static constexpr std::array timesW6{-0x1.898a47706cfa8p-9, 0x1.5766603986421p-9};
+    static constexpr auto timesW4 =
+        std::array{0x1.999999b2e0d33p-6, -0x1.55550d7299c73p-6, 0x1.24921081babfp-7,
+                   -0x1.561b8921c8bc7p-9, 0x1.30107685fc1efp-11};
+    static constexpr auto timesW6 = std::array{-0x1.898a47706cfa8p-9, 0x1.5766603986421p-9};
 
     static Double4 upperTail(const PackedRow<Double4>& row, Double4 w, Double4 u) {
         const Double4 w2 = w * w;

@@ -6,7 +6,8 @@
 // clang-format off
 namespace qzm {
 
-// Row k: 2^48 times the upper tail and the density at k/32, rounded to nearest.
+// Row k: 2^48 times the upper tail and the density at k/32, rounded to nearest. The last row, at
+// the clamp, holds zeros.
 alignas(16) inline constexpr Table<float, 455, 2> cdfNormNodeRowsA11{{
     {0x1p47f, 0x1.988454p46f},
     {0x1.f33c66p46f, 0x1.985146p46f},
@@ -462,10 +463,11 @@ alignas(16) inline constexpr Table<float, 455, 2> cdfNormNodeRowsA11{{
     {0x1.7b034ep-101f, 0x1.4f8576p-97f},
     {0x1.e6ae06p-102f, 0x1.afc786p-98f},
     {0x1.382992p-102f, 0x1.158e2ap-98f},
-    {0x1.900f8p-103f, 0x1.647c8ap-99f},
+    {0.0f, 0.0f},
 }};
 
-// Row k: 2^48 times the upper tail and the density at k/64, rounded to nearest.
+// Row k: 2^48 times the upper tail and the density at k/64, rounded to nearest. The last row, at
+// the clamp, holds zeros.
 alignas(16) inline constexpr Table<float, 908, 2> cdfNormNodeRowsA21{{
     {0x1p47f, 0x1.988454p46f},
     {0x1.f99ep46f, 0x1.98779p46f},
@@ -1374,13 +1376,14 @@ alignas(16) inline constexpr Table<float, 908, 2> cdfNormNodeRowsA21{{
     {0x1.e6ae06p-102f, 0x1.afc786p-98f},
     {0x1.85d20ep-102f, 0x1.5a39aap-98f},
     {0x1.382992p-102f, 0x1.158e2ap-98f},
-    {0x1.f3d41p-103f, 0x1.bce6e6p-99f},
+    {0.0f, 0.0f},
 }};
 
 // Row k: two words for Q and F, 2^64 times the upper tail and the density at k/64. The first
 // encodes H, which is Q truncated to a float. The second holds the integer nearest (Q - H) / F *
 // 2^29 in its top 6 bits, then in three bits one more than F's exponent less H's, then F's
-// fraction.
+// fraction. The last row, at the clamp, stands for zeros: H is the smallest normal number, which
+// nothing is left of once scaled back, and the second word is 0, so that F decodes to 0.
 alignas(16) inline constexpr Table<uint32_t, 908, 2> cdfNormNodeRowsA24{{
     {0x5F000000, 0x004C422A},
     {0x5EFCCEFF, 0x8CCC3BC8},
@@ -2289,7 +2292,7 @@ alignas(16) inline constexpr Table<uint32_t, 908, 2> cdfNormNodeRowsA24{{
     {0x14F35703, 0x06D7E3C3},
     {0x14C2E906, 0x0AAD1CD5},
     {0x149C14C8, 0x0A8AC715},
-    {0x1479EA07, 0x0ADE7373},
+    {0x00800000, 0x00000000},
 }};
 
 }  // namespace qzm

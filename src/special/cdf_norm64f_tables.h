@@ -6,7 +6,8 @@
 // clang-format off
 namespace qzm {
 
-// Row k: 2^128 times the upper tail and the density at k/64, rounded to nearest.
+// Row k: 2^128 times the upper tail and the density at k/64, rounded to nearest. The last row, at
+// the clamp, holds zeros.
 alignas(16) inline constexpr Table<double, 2465, 2> cdfNormNodeRowsA26{{
     {0x1p127, 0x1.9884533d43651p126},
     {0x1.f99dffb865909p126, 0x1.98778f4db97d3p126},
@@ -2472,10 +2473,11 @@ alignas(16) inline constexpr Table<double, 2465, 2> cdfNormNodeRowsA26{{
     {0x1.bb89da3d4cf8fp-946, 0x1.0aabd6de17077p-940},
     {0x1.e62d745808d12p-947, 0x1.246d0e707c4ep-941},
     {0x1.0a64913e8d2bap-947, 0x1.4096ff90bc5ap-942},
-    {0x1.23dc19aefedf6p-948, 0x1.5f615f7223aa3p-943},
+    {0.0, 0.0},
 }};
 
-// Row k: 2^128 times the upper tail and the density at k/128, rounded to nearest.
+// Row k: 2^128 times the upper tail and the density at k/128, rounded to nearest. The last row, at
+// the clamp, holds zeros.
 alignas(16) inline constexpr Table<double, 4928, 2> cdfNormNodeRowsA50{{
     {0x1p127, 0x1.9884533d43651p126},
     {0x1.fccef97a34a16p126, 0x1.98812237cdf1p126},
@@ -7404,13 +7406,14 @@ alignas(16) inline constexpr Table<double, 4928, 2> cdfNormNodeRowsA50{{
     {0x1.e62d745808d12p-947, 0x1.246d0e707c4ep-941},
     {0x1.67e44e2ae289dp-947, 0x1.b105ed7ba3137p-942},
     {0x1.0a64913e8d2bap-947, 0x1.4096ff90bc5ap-942},
-    {0x1.8a58637153fd8p-948, 0x1.daab8b44b6006p-943},
+    {0.0, 0.0},
 }};
 
 // Row k: two words for Q and F, 2^128 times the upper tail and the density at k/128. The first
 // encodes H, which is Q truncated to a double. The second holds the integer nearest (Q - H) / F *
 // 2^61 in its top 9 bits, then in three bits one more than F's exponent less H's, then F's
-// fraction.
+// fraction. The last row, at the clamp, stands for zeros: H is the smallest normal number, which
+// nothing is left of once scaled back, and the second word is 0, so that F decodes to 0.
 alignas(16) inline constexpr Table<uint64_t, 4928, 2> cdfNormNodeRowsA53{{
     {0x47E0000000000000, 0x0009884533D43651},
     {0x47DFCCEF97A34A16, 0x1A998812237CDF10},
@@ -12339,7 +12342,7 @@ alignas(16) inline constexpr Table<uint64_t, 4928, 2> cdfNormNodeRowsA53{{
     {0x04CE62D745808D12, 0x017246D0E707C4E0},
     {0x04C67E44E2AE289C, 0x02EB105ED7BA3137},
     {0x04C0A64913E8D2B9, 0x0564096FF90BC5A0},
-    {0x04B8A58637153FD8, 0x006DAAB8B44B6006},
+    {0x0010000000000000, 0x0000000000000000},
 }};
 
 }  // namespace qzm

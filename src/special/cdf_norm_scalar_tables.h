@@ -8,14 +8,15 @@ namespace qzm {
 
 // Row k serves 2^k <= (a + 1)^4 < 2^(k+1): {shift, c0 head, c0 low, ..., c5 head, c5 low, c6, ...,
 // c15}. The polynomial in a + shift is the upper tail at a, from row 6 on times exp(a^2 / 2), to a
-// relative 2^-65.
+// relative 2^-65. Some coefficients of rows 0, 6 and 21 are fixed, and the others fitted around
+// them.
 alignas(16) inline constexpr Table<double, 22, 23> cdfNormScalarRows{{
-    {-0x1p-3, 0x1.cd116c3bf96a6p-2, 0x1.f9b547293e6d6p-56, -0x1.9556797fced53p-2,
-     -0x1.374d3098e94e8p-56, 0x1.9556797fced53p-6, 0x1.374d533a05bafp-60, 0x1.0a00bfbbdfbbfp-4,
-     -0x1.53b35c3d8e777p-58, -0x1.933a0633246c2p-8, 0x1.da3c0aaa850d5p-62, -0x1.3a29c600cf39cp-7,
-     0x1.4cd751d6e9cb7p-66, 0x1.0b6a2cd724e56p-10, 0x1.266d81de73ee9p-10, -0x1.0a041fcfa516ep-13,
-     -0x1.c29c0205f0117p-14, 0x1.a7651c688478cp-17, 0x1.22220de687b0bp-17, -0x1.18c81de4539dp-20,
-     -0x1.41ee164cc45bfp-21, 0x1.4060498e513e4p-24, 0x1.4a046b3ea930ep-25},
+    {-0x1p-3, 0x1.cd116c3bf96a6p-2, 0x1.f9b54729842dbp-56, -0x1.9556797fced53p-2,
+     -0x1.374d306cd66f4p-56, 0x1.9556797fced53p-6, 0x1.374d2ac1553c5p-60, 0x1.0a00bfbbdfbbfp-4,
+     -0x1.53b4faba36aa9p-58, -0x1.933a0633246c2p-8, 0x1.da88e975a23b6p-62, -0x1.3a29c600cf39cp-7,
+     0x1.48f7adc46fda8p-65, 0x1.0b6a2cd724e57p-10, 0x1.266d81de73edcp-10, -0x1.0a041fcfa6001p-13,
+     -0x1.c29c0205ec1a2p-14, 0x1.a7651c751182fp-17, 0x1.22220e213f96cp-17, -0x1.18c8399e34cf1p-20,
+     -0x1.41f0702c8c603p-21, 0x1.4028157b31481p-24, 0x1.49d1a8b513b9cp-25},
     {-0x1.4p-2, 0x1.8262de8bd8374p-2, -0x1.b5e4f603f8a46p-56, -0x1.850c87617d80ap-2,
      -0x1.ded66375a3a64p-56, 0x1.e64fa939dce0dp-5, 0x1.5a2e05c8a1c0cp-61, 0x1.d41312e14afedp-5,
      -0x1.9fddf05e64125p-59, -0x1.d67b116250058p-7, 0x1.41b8b7b560c6fp-66, -0x1.f6e11ae20ffdep-8,
@@ -46,12 +47,12 @@ alignas(16) inline constexpr Table<double, 22, 23> cdfNormScalarRows{{
      -0x1.9142a313e5ab4p-62, -0x1.58d3e0a778a93p-11, -0x1.2468a6976393ep-11, 0x1.6f1701cb2d776p-13,
      0x1.a44359454d24p-16, -0x1.4414c58c5511p-16, 0x1.39d836fd9604ep-21, 0x1.75362d3fb0dfap-20,
      -0x1.b0ce66d77b7e3p-23, -0x1.2f956db8ceb74p-24, 0x1.6b68537de644fp-26},
-    {-0x1.4p1, 0x1.21725231700b8p-3, 0x1.7ad66b4b7f0cap-57, -0x1.75ab63fbbab5bp-5,
-     -0x1.4a4e53833841bp-60, 0x1.bf399da0da90fp-7, 0x1.7e68ba92e5b88p-62, -0x1.f6275d266edd9p-9,
-     0x1.f8af7afed513ep-63, 0x1.0ac206d08ef56p-10, 0x1.5afded0ba2428p-64, -0x1.0dee2122708dap-12,
-     0x1.eb9696d6b383dp-66, 0x1.057882faf01acp-14, -0x1.e6e89b18c2654p-17, 0x1.b53b2761b8d22p-19,
-     -0x1.7bf4ffbfa1f9p-21, 0x1.3e7e3d8b3f823p-23, -0x1.0d37efe401cfp-25, 0x1.60c462a50527dp-28,
-     -0x1.0253ef32937b7p-29, -0x1.17e34f0cbcfa4p-33, -0x1.3099790cb76edp-33},
+    {-0x1.4p1, 0x1.21725231700b8p-3, 0x1.7bd6602bf1b1dp-57, -0x1.75ab63fbbab5ap-5,
+     -0x1.ef575e65938f7p-58, 0x1.bf399da0da92p-7, 0x1.adbbcdd22ec3fp-63, -0x1.f6275d266ea7ep-9,
+     -0x1.23597bd0dbcbdp-64, 0x1.0ac206d09263dp-10, -0x1.348fe3633c829p-64, -0x1.0dee212224cb9p-12,
+     -0x1.ff1d5777038ep-68, 0x1.057882ff5b22bp-14, -0x1.e6e89ac49fedp-17, 0x1.b53b28d670cc8p-19,
+     -0x1.7bf507c30339bp-21, 0x1.3e7d7f2a07bdcp-23, -0x1.0d3e2f495672ep-25, 0x1.60866b13e04b9p-28,
+     -0x1.02b2e6d18bf18p-29, -0x1.1a80916c7d586p-33, -0x1.311bbb5fad535p-33},
     {-0x1.8p1, 0x1.f1b89c231e9b8p-4, -0x1.da9b4f824985p-58, -0x1.19cef11763837p-5,
      -0x1.8394cd17e0133p-60, 0x1.2c08ca0025593p-7, -0x1.362065f633edcp-63, -0x1.2ed73326d2aedp-9,
      0x1.73315bec312cbp-63, 0x1.239d8e8c1cdd1p-11, 0x1.37e59721fdcbfp-65, -0x1.0d3680c5aff8ep-13,
@@ -136,12 +137,12 @@ alignas(16) inline constexpr Table<double, 22, 23> cdfNormScalarRows{{
      0x1.ad61c4337cb14p-90, 0x1.50a99f30e43ffp-39, -0x1.0d010f75422dp-44, 0x1.9eef7bf4e07aap-50,
      -0x1.8c5bfa42f3741p-55, 0x1.9cc98b69697d2p-63, -0x1.a71eca16d7f03p-64, -0x1.29ece80ebbd7ep-68,
      -0x1.14291085fb909p-72, -0x1.e39fe9fec0ce9p-78, -0x1.18e1f4b446b63p-83},
-    {-0x1.8p5, 0x1.1039fedaa475fp-7, 0x1.df0de2ca54becp-62, -0x1.6aa783906464cp-13,
-     0x1.bf6f15c996b49p-71, 0x1.e2e915d3259dp-19, 0x1.29e9e18b3d38fp-73, -0x1.4165b9fcecf52p-24,
-     -0x1.e46680a11bd4ap-80, 0x1.ab52ae9fc89c4p-30, 0x1.ffaf55fa778efp-85, -0x1.1e42faca1c5ep-35,
-     -0x1.5e76608aa5ebep-90, 0x1.642f173683fb3p-41, -0x1.59af7e5a7e882p-46, -0x1.3606fe235d385p-52,
-     -0x1.e446fae146db9p-55, -0x1.aaef3307117fdp-59, -0x1.6889b9ab7959bp-63, -0x1.a065a271edbc4p-68,
-     -0x1.63ba9a5e073d2p-73, -0x1.7886e68075de5p-79, -0x1.a290d0620eef4p-86},
+    {-0x1.8p5, 0x1.1039feda97a4bp-7, 0x1.7b909409eaa8ep-60, -0x1.6aa7839517b66p-13,
+     -0x1.60f67385d3968p-67, 0x1.e2e915053efafp-19, 0x1.4ffc5952cbdf4p-74, -0x1.4165c4e4269bbp-24,
+     -0x1.261c9deb8458dp-78, 0x1.ab51e201599b2p-30, -0x1.7c9e60e883c86p-84, -0x1.1e487a903e818p-35,
+     -0x1.53f94f534bd58p-92, 0x1.63f5c6cff5d6bp-41, -0x1.5a95dc48f3038p-46, -0x1.3ba71504d58d8p-52,
+     -0x1.e7b21019c1132p-55, -0x1.ae23797087052p-59, -0x1.6ad01fd6b3fp-63, -0x1.a2c4014e4cdcbp-68,
+     -0x1.656f99da00762p-73, -0x1.7a0cc09197f26p-79, -0x1.a3d55d1b1e847p-86},
 }};
 
 // Row j: {head, tail} with 2^(j/64) = head + tail. The head is truncated to 26 bits, the tail

@@ -17,9 +17,9 @@ namespace {
 struct Erf32fA11 {
     static constexpr Rules rules{CheckOrder::PointersFirst, Guard::MaskAll, Rounding::Nearest};
 
-    static constexpr std::array quotient{0x1.20d52cp0f,   -0x1.7f7ae6p-2f, 0x1.bec8b2p-4f,
-                                         -0x1.7e9abcp-6f, 0x1.c95eaap-9f,  -0x1.62bd96p-12f,
-                                         0x1.3c4538p-16f, -0x1.e79522p-22f};
+    static constexpr auto quotient =
+        std::array{0x1.20d52cp0f,  -0x1.7f7ae6p-2f,  0x1.bec8b2p-4f,  -0x1.7e9abcp-6f,
+                   0x1.c95eaap-9f, -0x1.62bd96p-12f, 0x1.3c4538p-16f, -0x1.e79522p-22f};
 
     static Float4 lanes(Float4 x) {
         return select(abs(x) > 3.0f, withSign(1.0f, signOf(x)), x * horner(x * x, quotient));
@@ -83,8 +83,8 @@ struct Erf64fPlain : ByNodes<double> {
 };
 
 struct SeriesA26 {
-    static constexpr std::array timesT{-0x1.0000180001429p0, 0x1.55557bbbbdca6p-1};
-    static constexpr std::array timesS{-0x1.5555c88892f64p-2, 0x1.0000400005666p-1};
+    static constexpr auto timesT = std::array{-0x1.0000180001429p0, 0x1.55557bbbbdca6p-1};
+    static constexpr auto timesS = std::array{-0x1.5555c88892f64p-2, 0x1.0000400005666p-1};
 
     static Double4 higherTerms(Double4 t, Double4 s) {
         return horner(t, timesT) * t + horner(t, timesS) * s;
@@ -92,11 +92,11 @@ struct SeriesA26 {
 };
 
 struct SeriesA50 {
-    static constexpr std::array timesT2{0x1.5555555554b0cp-1, -0x1.55555555547f6p-2,
-                                        0x1.1111235a363b1p-3, -0x1.6c16db05bdea5p-5};
-    static constexpr std::array timesST{0x1.fffffffffd4cdp-2, -0x1.9999c2be2dda8p-2,
-                                        0x1.c71ca1c71eb57p-3};
-    static constexpr std::array timesS2{0x1.9999e2be2f122p-4, -0x1.5555800001b4fp-3};
+    static constexpr auto timesT2 = std::array{0x1.5555555554b0cp-1, -0x1.55555555547f6p-2,
+                                               0x1.1111235a363b1p-3, -0x1.6c16db05bdea5p-5};
+    static constexpr auto timesST =
+        std::array{0x1.fffffffffd4cdp-2, -0x1.9999c2be2dda8p-2, 0x1.c71ca1c71eb57p-3};
+    static constexpr auto timesS2 = std::array{0x1.9999e2be2f122p-4, -0x1.5555800001b4fp-3};
 
     static Double4 higherTerms(Double4 t, Double4 s) {
         const Double4 timesS = horner(t, timesST) * t + (horner(t, timesS2) * s - 1.0 / 3);
@@ -129,8 +129,8 @@ struct Erf32fA24 : ByNodes<float> {
     static constexpr int nodesPerUnit = 256, restShift = 26;
     static constexpr float nodeZeroBound = 3.5f / nodesPerUnit, dropBound = 0x1p-48f, lift = 0x1p6f;
 
-    static constexpr std::array timesT{-0x1.20dd78p0f, 0x1.81274cp-1f};
-    static constexpr std::array inS{0x1.06eba8p-3f, -0x1.812764p-2f};
+    static constexpr auto timesT = std::array{-0x1.20dd78p0f, 0x1.81274cp-1f};
+    static constexpr auto inS = std::array{0x1.06eba8p-3f, -0x1.812764p-2f};
 
     static Float4 factorExcess(Float4 t, Float4 s) {
         return horner(t, timesT) * t + horner(s, inS);
@@ -143,13 +143,13 @@ struct Erf64fA53 : ByNodes<double> {
     static constexpr int nodesPerUnit = 128, restShift = 32;
     static constexpr double nodeZeroBound = 3.5 / nodesPerUnit, dropBound = 0x1p-256, lift = 0x1p32;
 
-    static constexpr std::array inT{0x1.06eba8214db69p-3, -0x1.20dd750429b6dp0,
-                                    0x1.812746b036e4cp-1, -0x1.812746b036adp-2,
-                                    0x1.341f806247cecp-3, -0x1.9ad4ac8de7654p-5};
-    static constexpr std::array timesS{-0x1.812746b0379e7p-2, 0x1.20dd75042830ep-1,
-                                       -0x1.ce2f500d00e98p-2, 0x1.00c4f4df93fe6p-2};
-    static constexpr std::array timesS2{0x1.ce2f21a042be2p-4, -0x1.81277cd9c0edfp-3,
-                                        0x1.4a21da72d2522p-3};
+    static constexpr auto inT =
+        std::array{0x1.06eba8214db69p-3, -0x1.20dd750429b6dp0, 0x1.812746b036e4cp-1,
+                   -0x1.812746b036adp-2, 0x1.341f806247cecp-3, -0x1.9ad4ac8de7654p-5};
+    static constexpr auto timesS = std::array{-0x1.812746b0379e7p-2, 0x1.20dd75042830ep-1,
+                                              -0x1.ce2f500d00e98p-2, 0x1.00c4f4df93fe6p-2};
+    static constexpr auto timesS2 =
+        std::array{0x1.ce2f21a042be2p-4, -0x1.81277cd9c0edfp-3, 0x1.4a21da72d2522p-3};
     static constexpr double timesS3 = -0x1.b82ce31288b51p-6, timesS4 = 0x1.565bcd0e6a53fp-8;
 
     static Double4 factorExcess(Double4 t, Double4 s) {

@@ -73,7 +73,7 @@ struct MethodA11 : FloatBounds {
     static constexpr float zeroBound = fromBits(bitsOf(FloatBounds::zeroBound) + 1);
 
     // P in a - 5
-    static constexpr std::array fit{
+    static constexpr auto fit = std::array{
         0x1.c58834p-4f,   -0x1.5d2878p-6f,  0x1.0303ap-8f,    -0x1.93cfdap-11f, 0x1.9cdap-13f,
         -0x1.86217ap-16f, -0x1.433cf6p-17f, -0x1.aad546p-23f, 0x1.bdfe64p-20f,  -0x1.37b8c2p-23f,
         -0x1.3e58ccp-24f, 0x1.02583ap-27f,  0x1.d9b8dep-30f,  -0x1.dc54cap-33f};
@@ -138,7 +138,7 @@ struct Gaussian {
     explicit Gaussian(V a) {
         constexpr Ln2Step<7, double> step{0x1.62e43p-8, -0x1.05c610ca86c39p-36};
         // (e^u - 1) / u
-        constexpr std::array series{1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+        constexpr auto series = std::array{1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
 
         // An error in a^2 is a relative error in the result, so a^2 is carried in two parts.
         const auto [head, tail] = splitByMask<26>(a);

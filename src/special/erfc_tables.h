@@ -6,11 +6,12 @@
 // clang-format off
 namespace qzm {
 
-// Minimax cubics in a for erfc(a) * exp(a^2). Row 0 serves a < 1/64, each further row a sixteenth
-// of an octave.
+// Cubics in a for erfc(a) * exp(a^2). Row 0 serves a < 1/64 and is the start of the Taylor series
+// at 0, each further row a sixteenth of an octave. Rows 1 and 149 are fixed fits; the others have
+// the least relative error.
 alignas(16) inline constexpr Table<double, 150, 4> erfcIntervalRowsA21{{
-    {0x1p0, -0x1.20dd6f3c5f48dp0, 0x1.ffee7414cf671p-1, -0x1.798fe1d0d8e5ep-1},
-    {0x1.fffffee9b5029p-1, -0x1.20dcedb245e2p0, 0x1.ff9d27f8e6582p-1, -0x1.710be1481d7d4p-1},
+    {0x1p0, -0x1.20dd750429b6dp0, 0x1p0, -0x1.812746b0379e7p-1},
+    {0x1.fffffee9b5096p-1, -0x1.20dcedb24785bp0, 0x1.ff9d27f94b1cap-1, -0x1.710be147f4f3p-1},
     {0x1.fffffea0a4bd2p-1, -0x1.20dcd3ea96d7fp0, 0x1.ff9106a637c76p-1, -0x1.701852856e118p-1},
     {0x1.fffffe4a2b887p-1, -0x1.20dcb71955a66p0, 0x1.ff8438410630fp-1, -0x1.6f2579baf2222p-1},
     {0x1.fffffde4c4f6bp-1, -0x1.20dc9715b2139p0, 0x1.ff76bdd1e9ce4p-1, -0x1.6e3356527ae97p-1},
@@ -158,14 +159,15 @@ alignas(16) inline constexpr Table<double, 150, 4> erfcIntervalRowsA21{{
     {0x1.00050a3f28907p-2, -0x1.59afe05f03274p-5, 0x1.a17b4491dde75p-9, -0x1.7b4b4d647f1eap-14},
     {0x1.e5e5f5ab876e1p-3, -0x1.36cd60df0553cp-5, 0x1.63672389ef78p-9, -0x1.31a3293830b88p-14},
     {0x1.ce3b5c2068679p-3, -0x1.18e27a8cfb037p-5, 0x1.30f874556ad6cp-9, -0x1.f1e8c22dadfebp-15},
-    {0x1.b8b6866cdb881p-3, -0x1.fe167842fda39p-6, 0x1.079787c0df40cp-9, -0x1.998df3d78b007p-15},
+    {0x1.c1ee228f2fb78p-3, -0x1.09fafb0f4c0a3p-5, 0x1.18e4c4b8b6837p-9, -0x1.be0ca2fea85cfp-15},
 }};
 
-// Minimax polynomials of degree 6 for erfc(a) * exp(a^2), in the distance of a from the start of
-// its interval. Row 0 serves a < 1/4, each further row a quarter of an octave.
+// Polynomials of degree 6 for erfc(a) * exp(a^2), in the distance of a from the start of its
+// interval. Row 0 serves a < 1/4, each further row a quarter of an octave. Rows 0 and 22 are fixed
+// fits; the others have the least relative error.
 alignas(16) inline constexpr Table<double, 23, 7> erfcIntervalRowsA24{{
-    {0x1p0, -0x1.20dd72f899eabp0, 0x1.fffec47689a4p-1, -0x1.81074e9f5b51fp-1, 0x1.fcfc523999023p-2,
-     -0x1.215c0d4f3921ep-2, 0x1.ba52b7afbb6afp-4},
+    {0x1.fffffffc35fd9p-1, -0x1.20dd72188096p0, 0x1.fffe8b7820b6ap-1, -0x1.81043b1c391a9p-1,
+     0x1.fcd3226e370b2p-2, -0x1.20d7e0b100a77p-2, 0x1.b7c6786b86f81p-4},
     {0x1.8a6adcda2ea13p-1, -0x1.7c857b9b0bd2cp-1, 0x1.2b497dc32da9cp-1, -0x1.979956a8a14b6p-2,
      0x1.f09fa79b38d1ep-3, -0x1.1336fdfa728f8p-3, 0x1.00a9361c1101p-4},
     {0x1.73c189ceaed48p-1, -0x1.5961f3e6ff996p-1, 0x1.07d2ed6ff63d9p-1, -0x1.5e95455348a3bp-2,
@@ -208,15 +210,16 @@ alignas(16) inline constexpr Table<double, 23, 7> erfcIntervalRowsA24{{
      0x1.e51714794cbd5p-16, -0x1.ef49564d457ddp-19, 0x1.6a3496405e19dp-22},
     {0x1.1ea8c3f389d7fp-4, -0x1.1a586dc3468b3p-7, 0x1.140b7ed65b989p-10, -0x1.0b81897093bcdp-13,
      0x1.f913154255fep-17, -0x1.a51d5896ee8c6p-20, 0x1.b63757514df09p-24},
-    {0x1.cbe831f42131ep-5, -0x1.6c55bfce0c87bp-8, 0x1.1f3bd47e42204p-11, -0x1.c261b5ba532d6p-15,
-     0x1.5b4c58991ad41p-18, -0x1.e7b32579e7136p-22, 0x1.c2c5ca478c63fp-26},
+    {0x1.cbe831f4288a1p-5, -0x1.6c55bfd085fcep-8, 0x1.1f3bd4bf422ecp-11, -0x1.c261bb38f47e4p-15,
+     0x1.5b4c7361f3d71p-18, -0x1.e7b391fcf7a9p-22, 0x1.c2c63b3b4d22p-26},
 }};
 
-// The same, of degree 12.
+// The same, of degree 12. Some coefficients of rows 0 and 27 are fixed, and the others fitted
+// around them.
 alignas(16) inline constexpr Table<double, 28, 13> erfcIntervalRowsA26A50{{
-    {0x1p0, -0x1.20dd750429b6cp0, 0x1.ffffffffffecap-1, -0x1.812746b030791p-1, 0x1.fffffffd5a5b5p-2,
-     -0x1.341f6b766e179p-2, 0x1.55554b15e2485p-3, -0x1.6022f4e835f04p-4, 0x1.5545c85edd824p-5,
-     -0x1.385464908c17fp-6, 0x1.0bd01bb4a25a2p-7, -0x1.92077686fca99p-9, 0x1.8b7b911f4c89fp-11},
+    {0x1p0, -0x1.20dd750429b6cp0, 0x1.ffffffffffe88p-1, -0x1.812746b02f8bfp-1, 0x1.fffffffd014ecp-2,
+     -0x1.341f6b6cd2ffap-2, 0x1.555549e570df2p-3, -0x1.6022de1f85e0ap-4, 0x1.5544b93fa58eap-5,
+     -0x1.384c9d7c3e6cap-6, 0x1.0bae9722f1128p-7, -0x1.9172f62892df1p-9, 0x1.8a93b0d7f7809p-11},
     {0x1.8a6adcda2ea92p-1, -0x1.7c857b9b3c191p-1, 0x1.2b497df35fa2ep-1, -0x1.97997ad330408p-2,
      0x1.f0ac9d31f334fp-3, -0x1.146985bd8e054p-3, 0x1.1d0c27d6e61a7p-4, -0x1.132db7aca06eep-5,
      0x1.f54cdb16a0761p-7, -0x1.b180799a2e0a4p-8, 0x1.658e4c3412a96p-9, -0x1.182bb5a237fbfp-10,
@@ -321,18 +324,19 @@ alignas(16) inline constexpr Table<double, 28, 13> erfcIntervalRowsA26A50{{
      0x1.73a4de56f3c5p-23, -0x1.271ee10932cbfp-27, 0x1.d421441c63d3bp-32, -0x1.72c142b28c843p-36,
      0x1.24b157563dd26p-40, -0x1.c774059549869p-45, 0x1.4d0118f539fcbp-49, -0x1.8e7dd3a52cb0ep-54,
      0x1.1373fc32245dap-59},
-    {0x1.80d1e88d3c62p-6, -0x1.001a68f1b5442p-10, 0x1.54964558f5893p-15, -0x1.c48d27f640b7p-20,
-     0x1.2c675fc82626ep-24, -0x1.8e79b2e2af1c8p-29, 0x1.080e2ce3da281p-33, -0x1.5da1f20738eecp-38,
-     0x1.ce164105da4bdp-43, -0x1.2ea66baa01423p-47, 0x1.7b256e62a6ad4p-52, -0x1.91e3dd3152289p-57,
-     0x1.ffdf06b98a053p-63},
+    {0x1.80d1e88d3c62p-6, -0x1.001a68f1b5446p-10, 0x1.54964558f5bd7p-15, -0x1.c48d27f6562d9p-20,
+     0x1.2c675fca8fc2fp-24, -0x1.8e79b336b797bp-29, 0x1.080e30898991p-33, -0x1.5da226e363bbp-38,
+     0x1.ce183286291e5p-43, -0x1.2eac24e60bcd9p-47, 0x1.7b38994fa5843p-52, -0x1.91ffbc9157f46p-57,
+     0x1.ffdf47f4509f1p-63},
 }};
 
-// The same, of degree 13: {c0 head, c1 head, c0 low, c1 low, c2, ..., c13}, with heads of 20 bits.
+// The same, of degree 13: {c0 head, c1 head, c0 low, c1 low, c2, ..., c13}, with heads of 20 bits,
+// truncated. Some coefficients of rows 0 and 27 are fixed.
 alignas(16) inline constexpr Table<double, 28, 16> erfcIntervalRowsA53{{
-    {0x1p0, -0x1.20dd6p0, 0.0, -0x1.50429b6d0dd13p-20, 0x1.ffffffffffff7p-1, -0x1.812746b0375dap-1,
-     0x1.ffffffffe3f7bp-2, -0x1.341f6bbc9695ap-2, 0x1.555554be15c34p-3, -0x1.6023d7fa5229cp-4,
-     0x1.55540522c21d9p-5, -0x1.38f10021fb796p-6, 0x1.1059a09596fabp-7, -0x1.bd6851d55544ap-9,
-     0x1.3e6cbe707dd86p-10, -0x1.28eebac3bcf9ep-12},
+    {0x1.ffffep-1, -0x1.20dd6p0, 0x1.fffffffffffe6p-21, -0x1.50429b6d0c1d5p-20,
+     0x1.ffffffffffff5p-1, -0x1.812746b037553p-1, 0x1.ffffffffe03ap-2, -0x1.341f6bbc18304p-2,
+     0x1.555554a973f31p-3, -0x1.6023d5cc388d8p-4, 0x1.5553ddd6fb78dp-5, -0x1.38ef239a53c0ep-6,
+     0x1.104a9ef19ce4cp-7, -0x1.bcce15503fbd8p-9, 0x1.3ca376a5fb3ccp-10, -0x1.244832cb06818p-12},
     {0x1.8a6acp-1, -0x1.7c856p-1, 0x1.cda2ea91e4c1ap-21, -0x1.b9b3c19130fbap-21,
      0x1.2b497df35fa2ep-1, -0x1.97997ad330408p-2, 0x1.f0ac9d31f3359p-3, -0x1.146985bd8e471p-3,
      0x1.1d0c27d709ea5p-4, -0x1.132db7b9b0bcbp-5, 0x1.f54ce19c50cbap-7, -0x1.b18197b00b94cp-8,
@@ -437,10 +441,10 @@ alignas(16) inline constexpr Table<double, 28, 16> erfcIntervalRowsA53{{
      0x1.259993494e0a6p-14, -0x1.d36fe3dd5f381p-19, 0x1.73a4dec9fa8c9p-23, -0x1.271eed355ece6p-27,
      0x1.d422eb89f3defp-32, -0x1.72d489f18bcd6p-36, 0x1.254b21c1038e5p-40, -0x1.ce0866a3bbf8cp-45,
      0x1.6553bf2311c43p-49, -0x1.013edd40aa951p-53, 0x1.2ace7bfe2e628p-58, -0x1.8bcdbee3a97d5p-64},
-    {0x1.80d1ep-6, -0x1.001a6p-10, 0x1.11a78c3ffe56ap-27, -0x1.1e36a89182e13p-31,
-     0x1.54964558f642dp-15, -0x1.c48d27f6bfc3p-20, 0x1.2c675fdebf911p-24, -0x1.8e79b7abef799p-29,
-     0x1.080e802e554edp-33, -0x1.5da9889654e18p-38, 0x1.ce8f600586854p-43, -0x1.313df8c6bb399p-47,
-     0x1.8e511f58b942fp-52, -0x1.ed5932666b39p-57, 0x1.fe03e683fbdfp-62, -0x1.383f4384cc8c1p-67},
+    {0x1.80d1ep-6, -0x1.001a6p-10, 0x1.11a78c3ffe56bp-27, -0x1.1e36a89182f2dp-31,
+     0x1.54964558f642dp-15, -0x1.c48d27f6bfc33p-20, 0x1.2c675fdebf97bp-24, -0x1.8e79b7abf09dp-29,
+     0x1.080e802e664bbp-33, -0x1.5da98897b6228p-38, 0x1.ce8f6019bbc1cp-43, -0x1.313df92e75764p-47,
+     0x1.8e512232803ccp-52, -0x1.ed593f79b9111p-57, 0x1.fe0409b203b5bp-62, -0x1.383f6d982176dp-67},
 }};
 
 // Entry j: the double nearest 2^(j/128).

@@ -20,9 +20,9 @@ using TailRows = decltype(erfcInvTailRows);
 DoubleDouble minusLogarithm(double x, int doublings) {
     constexpr double ln2High = 0x1.62e42feep-1, ln2Low = 0x1.a39ef35793c76p-33;
     // (ln(1 + z) - z) / z^2 = firstTerms + z^2 * lastTerms
-    constexpr std::array firstTerms{-0.5, 0x1.555555554d0dfp-2};
-    constexpr std::array lastTerms{-0x1.ffffffffe169dp-3, 0x1.999a24cdb6abcp-3,
-                                   -0x1.5555f7bd1fcd4p-3};
+    constexpr auto firstTerms = std::array{-0.5, 0x1.555555554d0dfp-2};
+    constexpr auto lastTerms =
+        std::array{-0x1.ffffffffe169dp-3, 0x1.999a24cdb6abcp-3, -0x1.5555f7bd1fcd4p-3};
 
     // A subnormal is scaled up by its bits, since arithmetic might take it for 0.
     if (exponentField(x) == 0) {

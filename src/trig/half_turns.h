@@ -11,12 +11,12 @@
 namespace qzm {
 
 // The polynomials that several functions share, each (sin r - r) / r^3 in powers of r^2.
-inline constexpr std::array cosPoly32fA11{-0x1.543b8ap-3f, 0x1.f5c782p-8f};
-inline constexpr std::array cosPoly32fA21{-0x1.55554cp-3f, 0x1.110ed4p-7f, -0x1.9f6ffep-13f,
-                                          0x1.5dbdfp-19f};
-inline constexpr std::array sinPoly64fA26{-0x1.55554bc836587p-3, 0x1.110ed3804ca96p-7,
-                                          -0x1.9f6ffeea73463p-13, 0x1.5dbdf0e4c7deep-19};
-inline constexpr std::array cosPoly64fA50{
+inline constexpr auto cosPoly32fA11 = std::array{-0x1.543b8ap-3f, 0x1.f5c782p-8f};
+inline constexpr auto cosPoly32fA21 =
+    std::array{-0x1.55554cp-3f, 0x1.110ed4p-7f, -0x1.9f6ffep-13f, 0x1.5dbdfp-19f};
+inline constexpr auto sinPoly64fA26 = std::array{-0x1.55554bc836587p-3, 0x1.110ed3804ca96p-7,
+                                                 -0x1.9f6ffeea73463p-13, 0x1.5dbdf0e4c7deep-19};
+inline constexpr auto cosPoly64fA50 = std::array{
     -0x1.55555555554a7p-3,  0x1.111111110a4a8p-7, -0x1.a01a019a5b86dp-13, 0x1.71de38030feap-19,
     -0x1.ae63546002231p-26, 0x1.60e6857a2f22p-33, -0x1.9f0d60811aac8p-41};
 
@@ -58,9 +58,9 @@ Complex<V> cisByHalfTurns(V x, const auto& piParts, const auto& poly) {
 
 // For high accuracy on floats: sin(x - n pi) in doubles.
 inline Float4 sineInDoubles(Float4 x, Float4 n) {
-    constexpr std::array sineOverAngle{0x1.000000089705fp0, -0x1.55554ae8ba1bdp-3,
-                                       0x1.110ee64cd0933p-7, -0x1.9f75e2c166f94p-13,
-                                       0x1.5e0a329a17541p-19};
+    constexpr auto sineOverAngle =
+        std::array{0x1.000000089705fp0, -0x1.55554ae8ba1bdp-3, 0x1.110ee64cd0933p-7,
+                   -0x1.9f75e2c166f94p-13, 0x1.5e0a329a17541p-19};
 
     const Double4 r = subtractMultiple(toDouble(x), toDouble(n), piTwoParts64f);
     return toFloat(horner(r * r, sineOverAngle) * r);

@@ -10,8 +10,8 @@ namespace qzm {
 namespace {
 
 DoubleDouble remainderByFourParts(double x, double octants) {
-    constexpr std::array part{0x1.921fb54p-1, 0x1.10b4612p-31, -0x1.676733cp-61,
-                              0x1.1701b839a252p-89};
+    constexpr auto part =
+        std::array{0x1.921fb54p-1, 0x1.10b4612p-31, -0x1.676733cp-61, 0x1.1701b839a252p-89};
 
     const auto second = fastTwoDifference(x - part[0] * octants, part[1] * octants);
     const auto third = fastTwoDifference(second.high, part[2] * octants);
@@ -19,8 +19,8 @@ DoubleDouble remainderByFourParts(double x, double octants) {
 }
 
 DoubleDouble remainderByFiveParts(double x, double octants) {
-    constexpr std::array part{0x1.921fap-1, 0x1.54443p-21, -0x1.73dcap-44, -0x1.3b39ap-64,
-                              0x1.45c06e0e68948p-87};
+    constexpr auto part = std::array{0x1.921fap-1, 0x1.54443p-21, -0x1.73dcap-44, -0x1.3b39ap-64,
+                                     0x1.45c06e0e68948p-87};
 
     const auto second = fastTwoDifference(x - part[0] * octants, part[1] * octants);
     const auto third = fastTwoDifference(second.high, part[2] * octants);

@@ -9,10 +9,10 @@
 namespace qzm {
 
 // sin r / r and cos r, in powers of r^2.
-inline constexpr std::array quarterSine32fA21{1.0f, -0x1.555546p-3f, 0x1.11073ap-7f,
-                                              -0x1.9943ep-13f};
-inline constexpr std::array quarterCosine32fA21{1.0f, -0.5f, 0x1.55554ap-5f, -0x1.6c0c34p-10f,
-                                                0x1.99eb9cp-16f};
+inline constexpr auto quarterSine32fA21 =
+    std::array{1.0f, -0x1.555546p-3f, 0x1.11073ap-7f, -0x1.9943ep-13f};
+inline constexpr auto quarterCosine32fA21 =
+    std::array{1.0f, -0.5f, 0x1.55554ap-5f, -0x1.6c0c34p-10f, 0x1.99eb9cp-16f};
 
 template <class V>
 Rounded<V> nearestQuarterTurn(V x) {

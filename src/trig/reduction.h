@@ -11,13 +11,16 @@ namespace qzm {
 
 // pi as sums. All parts but the last are short, so that their multiples are exact; how short sets
 // the range of the methods that use them.
-inline constexpr std::array piThreeParts32f{0x1.92p1f, 0x1.fb4p-11f, 0x1.4442d2p-23f};
-inline constexpr std::array piFourParts32f{0x1.92p1f, 0x1.fb4p-11f, 0x1.444p-23f, 0x1.68c234p-38f};
-inline constexpr std::array piThreeParts64f{0x1.921fb4p1, 0x1.4442dp-23, 0x1.8469898cc517p-47};
-inline constexpr std::array piFourParts64f{0x1.921fb4p1, 0x1.4442dp-23, 0x1.846988p-47,
-                                           0x1.8cc51701b839ap-71};
-inline constexpr std::array piLongParts64f{0x1.921fb544p1, 0x1.0b4611a6p-33, 0x1.3198a2e037073p-68};
-inline constexpr std::array piTwoParts64f{0x1.921fb5444p1, 0x1.68c234c4c6629p-38};
+inline constexpr auto piThreeParts32f = std::array{0x1.92p1f, 0x1.fb4p-11f, 0x1.4442d2p-23f};
+inline constexpr auto piFourParts32f =
+    std::array{0x1.92p1f, 0x1.fb4p-11f, 0x1.444p-23f, 0x1.68c234p-38f};
+inline constexpr auto piThreeParts64f =
+    std::array{0x1.921fb4p1, 0x1.4442dp-23, 0x1.8469898cc517p-47};
+inline constexpr auto piFourParts64f =
+    std::array{0x1.921fb4p1, 0x1.4442dp-23, 0x1.846988p-47, 0x1.8cc51701b839ap-71};
+inline constexpr auto piLongParts64f =
+    std::array{0x1.921fb544p1, 0x1.0b4611a6p-33, 0x1.3198a2e037073p-68};
+inline constexpr auto piTwoParts64f = std::array{0x1.921fb5444p1, 0x1.68c234c4c6629p-38};
 
 // Up to this angle, the multiples of the parts in floats are exact.
 inline constexpr float moderateAngleBound32f = 10000;

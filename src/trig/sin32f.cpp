@@ -22,7 +22,7 @@ struct Sin32f {
 // With fewer than three parts of pi, the results beside its multiples would be mostly error.
 struct Sin32fA11 : Sin32f<4000, 8> {
     // (sin r - r) / r^3
-    static constexpr std::array poly{-0x1.55554cp-3f, 0x1.110ed4p-7f, -0x1.9f6ffep-13f};
+    static constexpr auto poly = std::array{-0x1.55554cp-3f, 0x1.110ed4p-7f, -0x1.9f6ffep-13f};
 
     static Float4 lanes(Float4 x) {
         const auto n = roundByShifter(abs(x) * inversePi<float>);
@@ -34,8 +34,8 @@ struct Sin32fA11 : Sin32f<4000, 8> {
 
 struct Sin32fA21 : Sin32f<10000, 8> {
     // (sin r - r) / r^3
-    static constexpr std::array poly{-0x1.55554ap-3f, 0x1.110ee6p-7f, -0x1.9f75e2p-13f,
-                                     0x1.5e0a32p-19f};
+    static constexpr auto poly =
+        std::array{-0x1.55554ap-3f, 0x1.110ee6p-7f, -0x1.9f75e2p-13f, 0x1.5e0a32p-19f};
 
     static Float4 lanes(Float4 x) { return sineByHalfTurns(x, piFourParts32f, poly); }
 };

@@ -35,10 +35,10 @@ struct Sin64fA26 : ByHalfTurns {
 
 struct Sin64fA50 : ByHalfTurns {
     // (sin r - r) / r^3
-    static constexpr std::array sinPoly64fA50{-0x1.55555555554a8p-3,  0x1.111111110a573p-7,
-                                              -0x1.a01a019a659ddp-13, 0x1.71de3806add1ap-19,
-                                              -0x1.ae6355aaa4a53p-26, 0x1.60e6bee01d83ep-33,
-                                              -0x1.9f1517e9f65fp-41};
+    static constexpr auto sinPoly64fA50 =
+        std::array{-0x1.55555555554a8p-3, 0x1.111111110a573p-7,   -0x1.a01a019a659ddp-13,
+                   0x1.71de3806add1ap-19, -0x1.ae6355aaa4a53p-26, 0x1.60e6bee01d83ep-33,
+                   -0x1.9f1517e9f65fp-41};
 
     static Double2 lanes(Double2 x) { return sineByHalfTurns(x, piFourParts64f, sinPoly64fA50); }
     static Outcome<Double2> fallback(Double2 x) { return sineOfAnyAngle(x); }

@@ -11,8 +11,8 @@ namespace qzm {
 namespace {
 
 // sin r / r and cos r, in powers of r^2.
-constexpr std::array sineA11{1.0f, -0x1.554428p-3f, 0x1.0b7e92p-7f};
-constexpr std::array cosineA11{1.0f, -0x1.ffc13cp-2f, 0x1.4b6f86p-5f};
+constexpr auto sineA11 = std::array{1.0f, -0x1.554428p-3f, 0x1.0b7e92p-7f};
+constexpr auto cosineA11 = std::array{1.0f, -0x1.ffc13cp-2f, 0x1.4b6f86p-5f};
 
 template <const auto& piParts, const auto& sine, const auto& cosine>
 struct InFloats {

@@ -21,7 +21,8 @@ struct SinCos64f {
 struct SinCos64fA26 : SinCos64f {
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::FlagsOnly, Rounding::Nearest};
 
-    static constexpr std::array sine{1.0, -1.0 / 6, 1.0 / 120}, cosine{1.0, -1.0 / 2, 1.0 / 24};
+    static constexpr auto sine = std::array{1.0, -1.0 / 6, 1.0 / 120};
+    static constexpr auto cosine = std::array{1.0, -1.0 / 2, 1.0 / 24};
 
     static Mask2 inRange(Double2 x) { return magnitudeAtMost(x, 90112.0); }
 
@@ -38,21 +39,21 @@ struct SinCos64fA26 : SinCos64f {
 struct SinCos64fA50 : SinCos64f {
     static constexpr Rules rules = trigPointersFirst;
 
-    static constexpr std::array sine{1.0,
-                                     -0x1.5555555555549p-3,
-                                     0x1.111111110f8a6p-7,
-                                     -0x1.a01a019c161d5p-13,
-                                     0x1.71de357b1fe7dp-19,
-                                     -0x1.ae5e68a2b9cebp-26,
-                                     0x1.5d93a5acfd57cp-33};
-    static constexpr std::array cosine{1.0,
-                                       -0.5,
-                                       0x1.555555555554cp-5,
-                                       -0x1.6c16c16c15177p-10,
-                                       0x1.a01a019cb159p-16,
-                                       -0x1.27e4f809c52adp-22,
-                                       0x1.1ee9ebdb4b1c4p-29,
-                                       -0x1.8fae9be8838d4p-37};
+    static constexpr auto sine = std::array{1.0,
+                                            -0x1.5555555555549p-3,
+                                            0x1.111111110f8a6p-7,
+                                            -0x1.a01a019c161d5p-13,
+                                            0x1.71de357b1fe7dp-19,
+                                            -0x1.ae5e68a2b9cebp-26,
+                                            0x1.5d93a5acfd57cp-33};
+    static constexpr auto cosine = std::array{1.0,
+                                              -0.5,
+                                              0x1.555555555554cp-5,
+                                              -0x1.6c16c16c15177p-10,
+                                              0x1.a01a019cb159p-16,
+                                              -0x1.27e4f809c52adp-22,
+                                              0x1.1ee9ebdb4b1c4p-29,
+                                              -0x1.8fae9be8838d4p-37};
 
     static Mask2 inRange(Double2 x) { return magnitudeAtMost(x, 128000.0); }
 

@@ -8,10 +8,10 @@ namespace qzm {
 
 // The quadrant is found in floats, the remainder and both polynomials in doubles.
 struct PreciseSinCos32f {
-    static constexpr std::array sine{1.0, -0x1.55554527af34p-3, 0x1.11073afce563fp-7,
-                                     -0x1.9943e0fbea90ap-13};
-    static constexpr std::array cosine{1.0, -0.5, 0x1.55554a115b568p-5, -0x1.6c0c33a81bd97p-10,
-                                       0x1.99eb9c49f772ep-16};
+    static constexpr auto sine =
+        std::array{1.0, -0x1.55554527af34p-3, 0x1.11073afce563fp-7, -0x1.9943e0fbea90ap-13};
+    static constexpr auto cosine =
+        std::array{1.0, -0.5, 0x1.55554a115b568p-5, -0x1.6c0c33a81bd97p-10, 0x1.99eb9c49f772ep-16};
 
     static Mask4 inRange(Float4 x) { return magnitudeAtMost(x, moderateAngleBound32f); }
 

@@ -14,9 +14,9 @@ namespace {
 // The float terms are written out rather than converted from the doubles: under -frounding-math,
 // GCC 12 lays down a float table initialised from inexact double constants with the doubles' bytes.
 constexpr double cubicTerm64 = -0x1.8867706ed6612p-4;
-constexpr std::array denominator64{1.0, -0x1.b76f5e7f08c11p-2, 0x1.3e66ea6aa37f2p-7};
+constexpr auto denominator64 = std::array{1.0, -0x1.b76f5e7f08c11p-2, 0x1.3e66ea6aa37f2p-7};
 constexpr float cubicTerm32 = -0x1.88677p-4f;
-constexpr std::array denominator32{1.0f, -0x1.b76f5ep-2f, 0x1.3e66eap-7f};
+constexpr auto denominator32 = std::array{1.0f, -0x1.b76f5ep-2f, 0x1.3e66eap-7f};
 static_assert(cubicTerm32 == float(cubicTerm64) && denominator32[1] == float(denominator64[1]) &&
               denominator32[2] == float(denominator64[2]));
 

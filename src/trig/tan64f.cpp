@@ -14,10 +14,14 @@ namespace {
 constexpr double fastBound = 128000;
 
 // tan r = r * odd(r^2) / even(r^2)
-constexpr std::array odd{1.0, -0x1.06b97bf03648ap-3, 0x1.6fc6fe2982a7bp-9, -0x1.f637dea7c0b2cp-18};
-constexpr std::array even{1.0, -0x1.d8b2134d70767p-2, 0x1.7e7b68d9a55f3p-6, -0x1.b525b10d0a168p-13};
-constexpr std::array oddA26{0x1.27e949512aa02p0, -0x1.079ff5bf6a4dfp-3, 0x1.45c936ed9193ap-10};
-constexpr std::array evenA26{0x1.27e949510e8dep0, -0x1.072e2e400ec37p-1, 0x1.2e825cc67d22p-6};
+constexpr auto odd =
+    std::array{1.0, -0x1.06b97bf03648ap-3, 0x1.6fc6fe2982a7bp-9, -0x1.f637dea7c0b2cp-18};
+constexpr auto even =
+    std::array{1.0, -0x1.d8b2134d70767p-2, 0x1.7e7b68d9a55f3p-6, -0x1.b525b10d0a168p-13};
+constexpr auto oddA26 =
+    std::array{0x1.27e949512aa02p0, -0x1.079ff5bf6a4dfp-3, 0x1.45c936ed9193ap-10};
+constexpr auto evenA26 =
+    std::array{0x1.27e949510e8dep0, -0x1.072e2e400ec37p-1, 0x1.2e825cc67d22p-6};
 
 template <const auto& piParts, const auto& oddPoly, const auto& evenPoly>
 struct TanInDoubles {

@@ -24,7 +24,7 @@ double higherTerms(double r, const double* c) {
 
 // 1/u for the distance u from x to the nearest multiple of pi/2. The high part has 18 bits.
 DoubleDouble reciprocalOfDistance(DoubleDouble x) {
-    constexpr std::array step{0x1.921fb54444p-4, -0x1.2e7b967674p-44, 0x1.8a2e03707344ap-85};
+    constexpr auto step = std::array{0x1.921fb54444p-4, -0x1.2e7b967674p-44, 0x1.8a2e03707344ap-85};
     constexpr double excessOfFirstPart = 0x1.2e7b9676733afp-44;
 
     const double n =
@@ -39,7 +39,7 @@ DoubleDouble reciprocalOfDistance(DoubleDouble x) {
 }
 
 double tangentOf(QuadrantAngle angle) {
-    constexpr std::array step{0x1.921fb5444p-4, 0x1.68c234c4cp-43, 0x1.98a2e03707345p-81};
+    constexpr auto step = std::array{0x1.921fb5444p-4, 0x1.68c234c4cp-43, 0x1.98a2e03707345p-81};
 
     const auto [quadrant, x] = angle;
     const auto n = roundByShifter(x.high * (32 * inversePi<double>));

@@ -140,8 +140,8 @@ bool compare(const Export& subject, const Record& recorded, const Record& actual
         }
         if (differing > 0) {
             std::printf(
-                "MXCSR 0x%04X, element %zu of %zu differing: %s, recorded as %s\n",
-                settings[s].mxcsr, first, differing,
+                "MXCSR 0x%04X, element %zu (%zu differ): %s, recorded as %s\n", settings[s].mxcsr,
+                first, differing,
                 describe(subject, actual.arguments[first], actual.results[s][first]).c_str(),
                 describe(recorded.results[s][first].data(), subject.shape().resultParts()).c_str());
             good = false;

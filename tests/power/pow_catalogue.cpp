@@ -223,7 +223,7 @@ const SpecialCases powCases{
     {doubles, {0x1.ff72p-1, 650000}, {about(1.0163270834126566e-306)}},
     {doubles, {2, -1020.003}, {about(8.881807019420598e-308)}, NoError, flushToZero},
     {floats, {1e-40, 0.5}, {0.0}, NoError, denormalsAreZero},
-    {floats, {-1e-40, -1}, {-inf}, WarnDomain, denormalsAreZero},
+    {"Pow_32f_A?1 Powx_32f_A11", {-1e-40, -1}, {-inf}, WarnDomain, denormalsAreZero},
     {doubles, {-1e-310, -1}, {-inf}, WarnDomain, denormalsAreZero},
 
     // Under denormals-are-zero a subnormal result of a scalar routine is 0, with the sign applied
@@ -235,6 +235,13 @@ const SpecialCases powCases{
     {"Pow_32f_A11 Pow_32f_A21", {2, -130}, {0.0}, NoError, denormalsAreZero},
     {"Pow_32f_A11 Pow_32f_A21", {-2, -141}, {-0.0}, NoError, denormalsAreZero},
     {"Pow_32f_A24 Powx_32f_*", {2, -140}, {0x1p-140}, NoError, denormalsAreZero},
+
+    // The routines that keep a NaN's bits also read a zero from the bits: a subnormal base is no
+    // zero there, though the logarithm's arithmetic then takes it for one, ln 0 being about -732.
+    {keepingNaNs, {-1e-40, -1}, {-inf}, NoError, denormalsAreZero},
+    {keepingNaNs, {bits32(0x00000001), -1}, {inf}, NoError, denormalsAreZero},
+    {keepingNaNs, {bits32(0x80000001), 0.5}, {invalidNaN}, WarnDomain, denormalsAreZero},
+    {keepingNaNs, {bits32(0x00000001), bits32(0x00000001)}, {1.0}, NoError, denormalsAreZero},
 };
 
 }  // namespace

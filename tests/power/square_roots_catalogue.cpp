@@ -75,13 +75,15 @@ const Exception tinySum32fA24{"a^2 + b^2 below 2^-120",
                               [](const Point& p) { return p[0] * p[0] + p[1] * p[1] < 0x1p-120; },
                               0.7};
 
-const Function hypot32f{
-    "power",
-    modestLegs,
-    legSamplers(),
-    {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
-     {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
-     {EXPORT(Hypot_32f_A24), pointersFirst | ByBlockWhenDirected, 0.65, {tinySum32fA24}}}};
+const Function hypot32f{"power",
+                        modestLegs,
+                        legSamplers(),
+                        {{EXPORT(Hypot_32f_A11), lengthFirst, twoToThe(-11.4)},
+                         {EXPORT(Hypot_32f_A21), lengthFirst, 1.5},
+                         {EXPORT(Hypot_32f_A24),
+                          pointersFirst | ByBlockWhenDirected | X87AsCaller,
+                          0.65,
+                          {tinySum32fA24}}}};
 
 const Function hypot64f{"power",
                         modestLegs,
@@ -180,6 +182,21 @@ const SpecialCases hypotCases{
     {"Hypot_64f_A53", {-0.0, -0x1p-1060}, {0x1p-1060}, NoError, denormalsAreZero},
     {"Hypot_64f_A53", {0x1p-1060, 0.0}, {0x1p-1060}, NoError, denormalsAreZero},
     {"Hypot_64f_A53", {0x1p-1060, 0x1p-1070}, {0.0}, NoError, denormalsAreZero},
+
+    // Scaled back from a subnormal sum, the two terms of the root are rounded each on its own:
+    // here to one unit above the nearest.
+    {"Hypot_64f_A53",
+     {-0x0.0153aa3ced271p-1022, 0x0.fbb0374fe0b94p-1022},
+     {0x0.fbb11c81d75afp-1022}},
+
+    // Outside the method's range A24 computes on the x87 unit, which rounds as its own control word
+    // says, whatever the MXCSR's mode.
+    {"Hypot_32f_A24", {0x1.08475p-61, 0x1.043a58p+120}, {0x1.043a58p+120}, NoError, upward},
+    {"Hypot_32f_A24",
+     {0x1.08475p-61, 0x1.043a58p+120},
+     {0x1.043a5ap+120},
+     NoError,
+     {.x87Control = 0x0B7F}},
 
     // Rounding upward, the scaling of a subnormal operand rounds away from zero.
     {"Hypot_64f_A53",

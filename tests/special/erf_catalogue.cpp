@@ -152,8 +152,11 @@ const SpecialCases cdfNormCases{
     {"CdfNorm_??f_*", {-1e30}, {0.0}, WarnUnderflow},
     {"CdfNorm_??f_*", {-signallingNaN}, {-quietedNaN}},
 
-    // Only a result of 0 warns. -14.168 takes the last row of the table.
-    {"CdfNorm_32f_*", {-14.168}, {0x1p-149}},
+    // Only a result of 0 warns. Below -14.1640625 the grid of 1/64 rounds to its last node, whose
+    // row stands for 0; the nearest node of the grid of 1/32 is the one before its last.
+    {"CdfNorm_32f_A2?", {-14.168}, {0.0}},
+    {"CdfNorm_32f_A11", {-14.168}, {0x1p-149}},
+    {"CdfNorm_32f_*", {-14.1640625}, {0x1p-149}},
     {"CdfNorm_32f_*", {-14.170185089111328}, {0x1p-149}},
     {"CdfNorm_32f_*", {-14.170186042785645}, {0.0}, WarnUnderflow},
     {"CdfNorm_64f_*", {-38.4}, {13 * 0x1p-1074}},

@@ -101,6 +101,8 @@ enum Trait : unsigned {
     ByBlockWhenDirected = 1 << 11,  // as ByBlock, but only under a directed rounding mode
     // As ByBlock, but only where the processor's estimates tell the two paths of a block apart.
     ByBlockOnSomeProcessors = 1 << 12,
+    // Some results are rounded by the caller's x87 precision and rounding control.
+    X87AsCaller = 1 << 13,
 };
 
 // The floating-point state that a caller may have.

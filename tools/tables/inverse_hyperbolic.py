@@ -3,17 +3,27 @@
 from mpmath import log, mpf
 
 from fitting import minimax_fit
-from tablegen import (doubles, grid, head_and_tail, rounded_to_places, table, to_double, truncated,
-                      truncated_to_places, write_header)
+from tablegen import (doubles, from_hex, grid, head_and_tail, rounded_to_places, table, to_double,
+                      truncated, truncated_to_places, with_fixed, write_header)
 
 POINTS = grid(256)
 
 # Rows of asinhCubicTable that are fixed, not fitted.
 FIXED_CUBICS = {
-    1: (-1.8275761931406556, 2.982777260582211, -1.482825762468242, 0.3276246952693178),
-    128: (-1.426568438580741, 1.9974018339547466, -0.6649354936447102, 0.09838093524665839),
-    254: (-1.1431208415467478, 1.5044083785186462, -0.3772073679177843, 0.04203509209463731),
+    1: from_hex("-0x1.d3dc088c7cbf6p0", "0x1.7dcba530b9fe1p1", "-0x1.7b9a781b77a52p0",
+                "0x1.4f7cd91e2cbcp-2"),
+    128: from_hex("-0x1.6d3396d535c6fp0", "0x1.ff55ba01ce59ep0", "-0x1.54726cce4eaabp-1",
+                  "0x1.92f7e336f2dbap-4"),
+    254: from_hex("-0x1.24a39145d1bc5p0", "0x1.8120e85190e3bp0", "-0x1.8242a5f41188cp-2",
+                  "0x1.5859fa3a960a2p-5"),
 }
+
+# Values that are fixed, not computed, by row and then by column, given as hex. Each is within a few
+# units of the rule's value: Atanh's row 1 has a low part 3 units in its last place below the
+# rounded remainder, and row 1 of the A53 logarithms a high part 13 * 2^-42 above -ln r (with the
+# rounded remainder beside it).
+FIXED_ATANH_LOG = {1: {1: "0x1.2821ad5a6d350p-63"}}
+FIXED_LN_A53 = {1: {1: "0x1.0205658a00000p-6", 2: "-0x1.94f716c1b8bdfp-39"}}
 
 
 def taylor_cubic(m):
@@ -49,10 +59,16 @@ write_header(
           (ln_of_reciprocal(c, 12, 43) for c in grid(64))),
     table("asinhLnTableA53", "double",
           """Row j: {r, high, low}, with r the multiple of 2^-11 nearest 1 / (1 + j/64) and
-          -ln r = high + low. The high part is truncated to a multiple of 2^-42. Acosh shares it.""",
-          (ln_of_reciprocal(c, 11, 42) for c in grid(64))),
+          -ln r = high + low. The high part is truncated to a multiple of 2^-42, except in row 1,
+          which holds a fixed one; low is the rounded remainder. Acosh shares it.""",
+          with_fixed((ln_of_reciprocal(c, 11, 42) for c in grid(64)), FIXED_LN_A53)),
     table("atanhLogTable64f", "double",
           """Row j: {lnHigh, lnLow, recip} with ln c = lnHigh + lnLow and recip the double nearest
-          1 / c, for c = 1 + j/256. The high part is truncated. Acosh shares it.""",
+          1 / c, for c = 1 + j/256. The high part is truncated and the low part rounded, except
+          that row 1 holds a fixed low part, 3 units in its last place lower.""",
+          with_fixed(map(ln_at_point, range(256)), FIXED_ATANH_LOG)),
+    table("acoshLnTable64f", "double",
+          """Row j: {lnHigh, lnLow, recip} with ln c = lnHigh + lnLow and recip the double nearest
+          1 / c, for c = 1 + j/256. The high part is truncated and the low part rounded.""",
           map(ln_at_point, range(256))),
 )

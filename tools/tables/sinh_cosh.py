@@ -3,18 +3,19 @@
 from mpmath import cosh, ln2, mpf, sinh
 
 from fitting import horner_noise, minimax_fit, minimax_with_margins, rounded_fit
-from tablegen import head_and_tail, table, to_double, to_float, truncated, ulp, write_header
+from tablegen import (from_hex, head_and_tail, table, to_double, to_float, truncated, ulp,
+                      write_header)
 
 # Rows of sinhNodeTable32f that are fixed, not fitted. Row 0 must have no constant term, so that a
 # tiny argument comes back unchanged.
 FIXED_CUBICS = {
-    0: (0.0, 2.84947237e-14, -2.19558781e-11, 0.166668624),
-    1: (1.35520731e-05, 0.000938540441, 0.021668274, 0.166798979),
-    31: (0.441699684, 1.04574084, 0.892344177, 0.340795785),
-    32: (-7.33158668e-05, 2.125, 0.937536657, 0.354172081),
-    33: (-7.70122715e-05, 2.2082479, 0.984462082, 0.368238568),
-    240: (-0.640659034, 16384.0, 8192.3203125, 2730.74731),
-    255: (-1.22644508, 31378.7441, 15689.9854, 5230.30322),
+    0: from_hex("0.0", "0x1.00a85cp-45", "-0x1.82407cp-36", "0x1.55565cp-3"),
+    1: from_hex("0x1.c6bb6cp-17", "0x1.ec10c4p-11", "0x1.630354p-6", "0x1.559ab4p-3"),
+    31: from_hex("0x1.c44cecp-2", "0x1.0bb5acp0", "0x1.c8e156p-1", "0x1.5cf992p-2"),
+    32: from_hex("-0x1.33825p-14", "0x1.1p1", "0x1.e004cep-1", "0x1.6aac16p-2"),
+    33: from_hex("-0x1.43034cp-14", "0x1.1aa7dep1", "0x1.f80b6ap-1", "0x1.791388p-2"),
+    240: from_hex("-0x1.480476p-1", "0x1p14", "0x1.00029p13", "0x1.5557eap11"),
+    255: from_hex("-0x1.39f84ep0", "0x1.ea4afap14", "0x1.ea4fe2p13", "0x1.46e4dap12"),
 }
 
 

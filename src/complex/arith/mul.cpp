@@ -157,7 +157,11 @@ Complex<double> productWithZeroPart(Complex<double> z, Complex<double> w) {
 }
 
 template <Factor factor>
-Outcome<Complex<double>> mulScalar64fc(Complex<double> z, Complex<double> w) {
+Outcome<Complex<double>> mulScalar64fc(Complex<double> given, Complex<double> givenFactor) {
+    // Each part times 1, on the processor: a signalling NaN becomes quiet, and where the caller
+    // flushes subnormals, a subnormal part becomes the zero that its products would give.
+    const double one = opaque(1.0);
+    const Complex<double> z = timesReal(given, one), w = timesReal(givenFactor, one);
     if (!hasFiniteParts(z) || !hasFiniteParts(w)) return productOfNonFinite<factor>(z, w);
     if (z.re == 0 || z.im == 0 || w.re == 0 || w.im == 0) {
         const Complex<double> product = productWithZeroPart<factor>(z, w);

@@ -50,7 +50,7 @@ struct Exp32fcA24 {
     static constexpr Rules rules = complexExpRules;
     static constexpr int blockSize = 4;
 
-    static constexpr std::array expTaylor{1.0 / 2, 1.0 / 6};
+    static constexpr auto expTaylor = std::array{1.0 / 2, 1.0 / 6};
 
     template <class V>
     static Complex<V> inDoubles(Complex<V> z) {

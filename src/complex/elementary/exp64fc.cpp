@@ -18,8 +18,8 @@ struct Exp64fcA26A50 {
     static constexpr int width = 4, blockSize = 4;
 
     // (e^r - 1 - r) / r^2
-    static constexpr std::array higherTerms{0x1.fffffffffdb3bp-2, 0x1.555555555653ep-3,
-                                            0x1.555573f218b93p-5, 0x1.111112d9f549bp-7};
+    static constexpr auto higherTerms = std::array{0x1.fffffffffdb3bp-2, 0x1.555555555653ep-3,
+                                                   0x1.555573f218b93p-5, 0x1.111112d9f549bp-7};
 
     static Double4 modulusOf(Double4 re) {
         const auto x = reduceForExp(re, ln2Over64);

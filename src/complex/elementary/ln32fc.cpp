@@ -13,20 +13,20 @@ namespace {
 constexpr double seriesBound = 0.03;
 
 Float4 seriesA11(Double4 excess) {
-    constexpr std::array polynomial{0x1.0009dap0f, -0x1.0013b6p-1f};
+    constexpr auto polynomial = std::array{0x1.0009dap0f, -0x1.0013b6p-1f};
     const Float4 d = toFloat(excess);
     return d * horner(d, polynomial);
 }
 
 Float4 seriesA21(Double4 excess) {
-    constexpr std::array polynomial{1.0f, -0x1.fffffep-2f, 0x1.5584a4p-2f, -0x1.002f5p-2f};
+    constexpr auto polynomial = std::array{1.0f, -0x1.fffffep-2f, 0x1.5584a4p-2f, -0x1.002f5p-2f};
     const Float4 d = toFloat(excess);
     return d * horner(d, polynomial);
 }
 
 Float4 seriesA24(Double4 d) {
-    constexpr std::array polynomial{0x1.ffffff513801bp-1, -0x1.fffffd7f0886ap-2,
-                                    0x1.5584a45eeef6fp-2, -0x1.002f5040e29d7p-2};
+    constexpr auto polynomial = std::array{0x1.ffffff513801bp-1, -0x1.fffffd7f0886ap-2,
+                                           0x1.5584a45eeef6fp-2, -0x1.002f5040e29d7p-2};
     return toFloat(d * horner(d, polynomial));
 }
 
@@ -34,8 +34,8 @@ Float4 seriesA24(Double4 d) {
 // high word of s counts.
 Float4 lnByExponent(Double4 s) {
     // ln(1 + r) / r
-    constexpr std::array polynomial{0x1.fffb06p-1f, -0x1.ff59fp-2f, 0x1.589e54p-2f, -0x1.172256p-2f,
-                                    0x1.6c478p-3f};
+    constexpr auto polynomial =
+        std::array{0x1.fffb06p-1f, -0x1.ff59fp-2f, 0x1.589e54p-2f, -0x1.172256p-2f, 0x1.6c478p-3f};
     // The high word just above sqrt(1/2). Taking it away moves the border between exponents there.
     constexpr uint32_t border = 0x3FE6A09F;
     constexpr uint32_t borderAsFloat = 0x3F3504F8;
@@ -50,7 +50,7 @@ Float4 lnByExponent(Double4 s) {
 Float4 lnByTable(Double4 s) {
     constexpr TwoPart<float> ln2Parts{0x1.628p-1f, 0x1.90bfbep-11f};
     // (ln(1 + r) - r) / r^2
-    constexpr std::array higherTerms{-0.5f, 0x1.555556p-2f, -0.25f};
+    constexpr auto higherTerms = std::array{-0.5f, 0x1.555556p-2f, -0.25f};
 
     const Float4 k = toFloat(binadesAbove(s, 1.0));
     // The nearest row: 64 (m - 1), rounded on its first seven bits.

@@ -45,23 +45,25 @@ Double4 lnBySeries(Legs<Double4> legs) {
 }
 
 // (ln(1 + d) - d) / d^2 for |d| <= 1/16
-constexpr std::array seriesA26{-0x1.000000065cc63p-1, 0x1.5555025388a5ep-2, -0x1.ffff296d2991fp-3,
-                               0x1.9b52e67c4d001p-3, -0x1.570ed54c3decep-3};
-constexpr std::array seriesA50{-0x1.0000000000007p-1, 0x1.555555554c16cp-2,  -0x1.ffffffffdc885p-3,
-                               0x1.99999a2d22d18p-3,  -0x1.5555561f1e3e6p-3, 0x1.2490ad3e330cbp-3,
-                               -0x1.fffc5bb8bc335p-4, 0x1.cac65688071e1p-4,  -0x1.9d43ee94fe2fcp-4};
-constexpr std::array seriesA53{-0x1.0000000000008p-1, 0x1.5555555555584p-2,  -0x1.ffffffffd7e87p-3,
-                               0x1.9999999955b1dp-3,  -0x1.555556314a98ep-3, 0x1.24924a446d63p-3,
-                               -0x1.fffc27495ce53p-4, 0x1.c71826ba0ddf7p-4,  -0x1.9d5cf64c0cd03p-4,
-                               0x1.7820e9766e2bp-4};
+constexpr auto seriesA26 =
+    std::array{-0x1.000000065cc63p-1, 0x1.5555025388a5ep-2, -0x1.ffff296d2991fp-3,
+               0x1.9b52e67c4d001p-3, -0x1.570ed54c3decep-3};
+constexpr auto seriesA50 =
+    std::array{-0x1.0000000000007p-1, 0x1.555555554c16cp-2,  -0x1.ffffffffdc885p-3,
+               0x1.99999a2d22d18p-3,  -0x1.5555561f1e3e6p-3, 0x1.2490ad3e330cbp-3,
+               -0x1.fffc5bb8bc335p-4, 0x1.cac65688071e1p-4,  -0x1.9d43ee94fe2fcp-4};
+constexpr auto seriesA53 = std::array{
+    -0x1.0000000000008p-1, 0x1.5555555555584p-2, -0x1.ffffffffd7e87p-3, 0x1.9999999955b1dp-3,
+    -0x1.555556314a98ep-3, 0x1.24924a446d63p-3,  -0x1.fffc27495ce53p-4, 0x1.c71826ba0ddf7p-4,
+    -0x1.9d5cf64c0cd03p-4, 0x1.7820e9766e2bp-4};
 
 // The real part elsewhere, by the tables of the real power and the real logarithm
 
 // ln |z|^2 = k ln 2 + ln p + ln(1 + r), with |z|^2 = 2^k p (1 + r) for the nearest p = 1 + j/256.
 Double4 lnByPivot(Legs<Double4> legs) {
     // ln(1 + r) / r
-    constexpr std::array polynomial{0x1.ffffffffff65dp-1, -0x1.0000180c4e9adp-1,
-                                    0x1.5555856df3d52p-2};
+    constexpr auto polynomial =
+        std::array{0x1.ffffffffff65dp-1, -0x1.0000180c4e9adp-1, 0x1.5555856df3d52p-2};
 
     const Double4 s = legs.longer * legs.longer + legs.shorter * legs.shorter;
     const Double4 k = toDouble(binadesAbove(s, 1.0));
@@ -99,8 +101,9 @@ Double4 lnByTable(Legs<Double4> legs) {
 }
 
 // (ln(1 + r) - r) / r^2, one term shorter than lnTermsBySixtyFourths
-constexpr std::array termsA50{-0x1.ffffffffffffp-2, 0x1.555555554daabp-2,  -0x1.ffffffd84a062p-3,
-                              0x1.99996a49acec3p-3, -0x1.5538cce361ae5p-3, 0x1.1c14b148dc8dcp-3};
+constexpr auto termsA50 =
+    std::array{-0x1.ffffffffffffp-2, 0x1.555555554daabp-2,  -0x1.ffffffd84a062p-3,
+               0x1.99996a49acec3p-3, -0x1.5538cce361ae5p-3, 0x1.1c14b148dc8dcp-3};
 
 // The series serves where |z|^2 is within 1/16 of 1.
 template <const auto& series, auto reduction>
@@ -144,28 +147,28 @@ Double4 reciprocalA50(Double4 d) {
 }
 
 // atan(t) / t in powers of t^2, for |t| <= 1.
-constexpr std::array argumentPolyA50{1.0,
-                                     -0x1.5555555555544p-2,
-                                     0x1.99999999983a5p-3,
-                                     -0x1.2492492439d2p-3,
-                                     0x1.c71c71af6e0eap-4,
-                                     -0x1.745d1552c494fp-4,
-                                     0x1.3b1395a5f2e27p-4,
-                                     -0x1.110ffb64df596p-4,
-                                     0x1.e1d1b2d92fe4dp-5,
-                                     -0x1.aecc3d206c0fep-5,
-                                     0x1.847e55255f2a8p-5,
-                                     -0x1.5e82c323dac77p-5,
-                                     0x1.3789339b37893p-5,
-                                     -0x1.09d5ce4441758p-5,
-                                     0x1.a477637b489e4p-6,
-                                     -0x1.27d6a3e012d8ap-6,
-                                     0x1.62ba3681dfbbdp-7,
-                                     -0x1.5a415d6f36c3bp-8,
-                                     0x1.04efb91fb5959p-9,
-                                     -0x1.1a6d1c4a099adp-11,
-                                     0x1.8472e14e48a9cp-14,
-                                     -0x1.fbf0a01116e8ep-18};
+constexpr auto argumentPolyA50 = std::array{1.0,
+                                            -0x1.5555555555544p-2,
+                                            0x1.99999999983a5p-3,
+                                            -0x1.2492492439d2p-3,
+                                            0x1.c71c71af6e0eap-4,
+                                            -0x1.745d1552c494fp-4,
+                                            0x1.3b1395a5f2e27p-4,
+                                            -0x1.110ffb64df596p-4,
+                                            0x1.e1d1b2d92fe4dp-5,
+                                            -0x1.aecc3d206c0fep-5,
+                                            0x1.847e55255f2a8p-5,
+                                            -0x1.5e82c323dac77p-5,
+                                            0x1.3789339b37893p-5,
+                                            -0x1.09d5ce4441758p-5,
+                                            0x1.a477637b489e4p-6,
+                                            -0x1.27d6a3e012d8ap-6,
+                                            0x1.62ba3681dfbbdp-7,
+                                            -0x1.5a415d6f36c3bp-8,
+                                            0x1.04efb91fb5959p-9,
+                                            -0x1.1a6d1c4a099adp-11,
+                                            0x1.8472e14e48a9cp-14,
+                                            -0x1.fbf0a01116e8ep-18};
 
 template <auto reciprocal, const auto& polynomial>
 Double4 argumentByOctant(Complex<Double4> z) {

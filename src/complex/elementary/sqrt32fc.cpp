@@ -32,7 +32,7 @@ struct Sqrt32fcA11A21 : Sqrt32fc {
 
     // What the estimate y lacks of 1/sqrt(s): y ((1 - e)^(-1/2) - 1), with e = 1 - s y^2.
     static Float4 correction(Float4 s, Float4 y) {
-        constexpr std::array series{1.0f / 2, 3.0f / 8, 5.0f / 16};
+        constexpr auto series = std::array{1.0f / 2, 3.0f / 8, 5.0f / 16};
         const Float4 e = 1.0f - (y * y) * s;
         return (horner(e, series) * e) * y;
     }
@@ -64,7 +64,7 @@ struct Sqrt32fcA11A21 : Sqrt32fc {
 // In double, where the squares are exact and nothing needs scaling.
 struct Sqrt32fcA24 : Sqrt32fc {
     // ((1 + e)^(-1/2) - 1) / e, fitted to the range of the seed's error.
-    static constexpr std::array series{-0x1.000050002fb02p-1, 0x1.80011800e700dp-2};
+    static constexpr auto series = std::array{-0x1.000050002fb02p-1, 0x1.80011800e700dp-2};
 
     static Mask4 isSafe(Float4 x) { return magnitudeWithin(x, lowest, infinity<float>); }
     static Mask4 inRange(Complex<Float4> z) { return isSafe(z.re) && isSafe(z.im); }

@@ -253,6 +253,18 @@ const SpecialCases productCases{
     // A term that underflows keeps its sign beside one that is exactly zero.
     {"Mul_64fc_A5?", {1, -0x1p-600, 0x1p-600, 0}, {0x1p-600, -0.0}},
     {"Mul_64fc_A26", {1, -0x1p-600, 0x1p-600, 0}, {0x1p-600, 0.0}},
+    // Flushing to zero, the accurate levels take a subnormal part for the zero that it becomes
+    // times 1.
+    {"Mul_64fc_A5?",
+     {0, bits64(0x000030C02C0FEA23), bits64(0xD01DD8C1E8B79351), bits64(0x5C8293576309080C)},
+     {-0.0, 0.0},
+     NoError,
+     flushToZero},
+    {"MulByConj_64fc_A5?",
+     {0, bits64(0x000030C02C0FEA23), bits64(0xD01DD8C1E8B79351), bits64(0x5C8293576309080C)},
+     {0.0, -0.0},
+     NoError,
+     flushToZero},
 
     // The fast levels hand on the first NaN of each operation: (a + ib)(c + id) is
     // ((d -b) + (c a)) + i((d a) + (c b)) at 64fc, (a + ib)(c - id) is

@@ -59,8 +59,9 @@ Reduced reduce(Float80 x) {
     // ln 2 / 256; the high part is short enough for n * high to be exact.
     constexpr Float80 stepHigh = 0x1.62e42ffp-9L, stepLow = -0x1.718432a1b0e26p-43L;
     // (e^r - 1 - r) / r^2
-    static constexpr std::array higherTerms{0.5L, 0x1.555555555540527cp-3L, 0x1.555555555541d22p-5L,
-                                            0x1.111116887cd7b904p-7L, 0x1.6c16c87372663782p-10L};
+    static constexpr auto higherTerms =
+        std::array{0.5L, 0x1.555555555540527cp-3L, 0x1.555555555541d22p-5L,
+                   0x1.111116887cd7b904p-7L, 0x1.6c16c87372663782p-10L};
 
     const MultipleExt n = nearestMultiple(x * (256 * log2e<double>), 1);
     const Float80 rough = x - n.value * stepHigh, correction = n.value * stepLow;

@@ -15,9 +15,9 @@ enum TableSplit { LongHead = 1, ShortHead = 3 };
 // ln x = k ln 2 - ln q + ln(1 + t), where t = m q - 1 is below 2^-8.
 Float80 logByTable(SplitExt x, int shift = 0, TableSplit split = LongHead) {
     // (ln(1 + t) - t) / t^2
-    static constexpr std::array higherTerms{-0x1.0000000000000082p-1L, 0x1.55555555555557d4p-2L,
-                                            -0x1.ffffffffdfcdca5cp-3L, 0x1.9999999968f2c292p-3L,
-                                            -0x1.5555f7bcd787bdbap-3L, 0x1.2492fd977e254448p-3L};
+    static constexpr auto higherTerms =
+        std::array{-0x1.0000000000000082p-1L, 0x1.55555555555557d4p-2L,  -0x1.ffffffffdfcdca5cp-3L,
+                   0x1.9999999968f2c292p-3L,  -0x1.5555f7bcd787bdbap-3L, 0x1.2492fd977e254448p-3L};
 
     const int k = exponentOf(x.whole);
     const auto& row = logTableExt[bitsOf(x.whole).significand >> 55 & 255];

@@ -40,17 +40,18 @@ constexpr SplitSeries<9> cosSeries{
      -0x1.939747421c6dfc4p-37L, 0x1.ae7b068e586a6c14p-45L, -0x1.651bf7374b0d3e0ap-53L}};
 
 // (tan s - s) / s^3 and (1/s - cot s) / s, for |s| <= pi/64
-constexpr std::array tanTerms{0x1.5555555555555556p-2L, 0x1.1111111111111378p-3L,
-                              0x1.ba1ba1ba1aebd04ep-5L, 0x1.664f488c94b7db0ap-6L,
-                              0x1.226df7f28a070184p-7L, 0x1.d8359bf46ef903ecp-9L};
-constexpr std::array cotTerms{0x1.5555555555555556p-2L,  0x1.6c16c16c16c16c18p-6L,
-                              0x1.1566abc01155fac2p-9L,  0x1.bbd779337f55246cp-13L,
-                              0x1.66a8ee053de8e12ap-16L, 0x1.22b6d9d5bd83c6ecp-19L};
+constexpr auto tanTerms =
+    std::array{0x1.5555555555555556p-2L, 0x1.1111111111111378p-3L, 0x1.ba1ba1ba1aebd04ep-5L,
+               0x1.664f488c94b7db0ap-6L, 0x1.226df7f28a070184p-7L, 0x1.d8359bf46ef903ecp-9L};
+constexpr auto cotTerms =
+    std::array{0x1.5555555555555556p-2L,  0x1.6c16c16c16c16c18p-6L,  0x1.1566abc01155fac2p-9L,
+               0x1.bbd779337f55246cp-13L, 0x1.66a8ee053de8e12ap-16L, 0x1.22b6d9d5bd83c6ecp-19L};
 
 // pi/4 in pieces whose products with n are exact, but for the last: for |x| below 2^17 and 2^30.
-constexpr std::array threePieces{0x1.921fb54442dp-1, 0x1.8469898cc518p-49, -0x1.fc8f8cbb5bf6cp-98};
-constexpr std::array fivePieces{0x1.921fb544p-1, 0x1.0b4611a6p-35, 0x1.3198a2ep-70,
-                                0x1.b839a252p-105, 0x1.27044533e63ap-143};
+constexpr auto threePieces =
+    std::array{0x1.921fb54442dp-1, 0x1.8469898cc518p-49, -0x1.fc8f8cbb5bf6cp-98};
+constexpr auto fivePieces = std::array{0x1.921fb544p-1, 0x1.0b4611a6p-35, 0x1.3198a2ep-70,
+                                       0x1.b839a252p-105, 0x1.27044533e63ap-143};
 constexpr DoubleDouble quarterPi{fivePieces[0], 0x1.0b4611a626331p-35};
 
 struct Reduced {
