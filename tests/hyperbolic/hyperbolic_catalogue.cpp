@@ -84,11 +84,23 @@ const Function tanh32f{"hyperbolic",
                         {EXPORT(Tanh_32f_A21), pointersFirst, 1.05},
                         {EXPORT(Tanh_32f_A24), pointersFirst, 0.52}}};
 
+// Where a piece ends: the first at 1/8, then eight to a binade (four at A26 and A50) up to
+// saturation at 20.
+std::vector<double> tanhPieceEnds64f() {
+    std::vector<double> ends{0x1p-900};
+    for (int exponent = -3; exponent <= 4; ++exponent) {
+        for (int k = 0; k < 8; ++k) ends.push_back(std::ldexp(1 + k / 8.0, exponent));
+    }
+    ends.push_back(20);
+    return ends;
+}
+
 const Function tanh64f{
     "hyperbolic",
     uniform(-5, 5),
     {anyFinite(), uniform(-21, 21), eitherSign(anyBetween(0x1p-28, 1)),
-     eitherSign(anyBetween(0x1p-4, 32)), eitherSign(around({0x1p-900, 0x1p-3, 16, 18, 20}))},
+     eitherSign(anyBetween(0x1p-4, 32)), eitherSign(around({0x1p-900, 0x1p-3, 16, 18, 20})),
+     aimed(eitherSign(beside(tanhPieceEnds64f())))},
     {{EXPORT(Tanh_64f_A26), pointersFirst, twoToThe(-52.05)},
      {EXPORT(Tanh_64f_A50), pointersFirst, 1.42},
      {EXPORT(Tanh_64f_A53), pointersFirst, 0.77}}};
