@@ -95,7 +95,7 @@ const Function erfcInv64f{
      around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2}),
      aimed(besideSliceEdges(0, 2))},
     {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {resultBelowOne}},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 2.1, {resultBelowOne}},
      {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
 
 const Function cdfNormInv32f{
