@@ -1,6 +1,6 @@
 """Polynomial fits for the table scripts. Coefficients are listed lowest order first."""
 
-from mpmath import cos, fdot, lu_solve, matrix, mpf, pi
+from mpmath import cos, fdot, ldexp, lu_solve, matrix, mpf, pi, sqrt
 
 from tablegen import PRECISION, neighbour, to_double, to_float, ulp
 
@@ -97,6 +97,63 @@ def alternating_peaks(errors, count):
     while len(peaks) > count:
         peaks.pop(0 if abs(errors[peaks[0]]) < abs(errors[peaks[-1]]) else -1)
     return peaks
+
+
+def relative_minimax_fit(f, low, high, degree, grid_per_point=32, rounds=30):
+    """The polynomial p with the least maximum of |p(x) / f(x) - 1| on the closed [low, high].
+
+    Remez's exchange, whose extrema are sought on the continuous interval: a grid brackets each
+    one, and a golden-section search then places it, since the grid's own points can leave the
+    coefficients a last place of a float away. f must not vanish on the interval.
+    """
+    size = degree + 2
+    count = grid_per_point * size
+    xs = [low + (mpf(high) - low) * i / count for i in range(count + 1)]
+    ys = [f(x) for x in xs]
+    middle, radius = (mpf(low) + high) / 2, (mpf(high) - low) / 2
+    support = [middle - radius * cos(pi * k / (size - 1)) for k in range(size)]
+    fit = None
+    for _ in range(rounds):
+        values = [f(x) for x in support]
+        system = matrix([[x**n for n in range(degree + 1)] + [(-1) ** k * y]
+                         for k, (x, y) in enumerate(zip(support, values))])
+        *fit, level = lu_solve(system, matrix(values))
+
+        def error(x, y=None):
+            return evaluate(fit, x) / (f(x) if y is None else y) - 1
+
+        errors = [error(x, y) for x, y in zip(xs, ys)]
+        turns = [0, *(i for i in range(1, count)
+                      if (errors[i] - errors[i - 1]) * (errors[i + 1] - errors[i]) <= 0), count]
+        places = [xs[i] if i in (0, count) else
+                  golden_peak(error, xs[i - 1], xs[i + 1], 1 if errors[i] > 0 else -1)
+                  for i in turns]
+        peaks = [error(x) for x in places]
+        chosen = alternating_peaks(peaks, size)
+        if len(chosen) < size:
+            break
+        support = [places[i] for i in chosen]
+        if max(abs(peaks[i]) for i in chosen) <= abs(level) * (1 + ldexp(1, -64)):
+            break
+    return fit
+
+
+def golden_peak(f, low, high, sign, steps=80):
+    """Where sign * f is largest on [low, high], for f with one peak there."""
+    ratio = (sqrt(5) - 1) / 2
+    a, b = mpf(low), mpf(high)
+    x1, x2 = b - ratio * (b - a), a + ratio * (b - a)
+    f1, f2 = sign * f(x1), sign * f(x2)
+    for _ in range(steps):
+        if f1 > f2:
+            b, x2, f2 = x2, x1, f1
+            x1 = b - ratio * (b - a)
+            f1 = sign * f(x1)
+        else:
+            a, x1, f1 = x1, x2, f2
+            x2 = a + ratio * (b - a)
+            f2 = sign * f(x2)
+    return (a + b) / 2
 
 
 def minimax_with_margins(basis, ys, scales, margins, rounds=30):

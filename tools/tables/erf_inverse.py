@@ -2,11 +2,13 @@
 
 from dataclasses import dataclass
 
-from mpmath import erfc, exp, fdot, ldexp, log, mpf, pi, sqrt
+from mpmath import erfc, exp, fdot, floor, ldexp, log, mpf, pi, sqrt
 
-from fitting import chebyshev_fit, horner_noise, minimax_with_margins, rounded_fit
-from tablegen import (PRECISION, head_and_tail, midpoints, neighbour, rounded, rounded_to_places,
-                      table, to_double, to_float, truncated, ulp, write_header)
+from fitting import (chebyshev_fit, evaluate, horner_noise, minimax_with_margins,
+                     relative_minimax_fit, rounded_fit)
+from tablegen import (PRECISION, head_and_tail, last_place, midpoints, neighbour, rounded,
+                      rounded_to_places, table, to_double, to_float, truncated, ulp,
+                      write_header)
 
 
 def erfc_inverse(y):
@@ -162,6 +164,74 @@ def refitted(c, interpolant, points, element):
     return row if bound(row, points, bits) < bound(c, points, bits) else c
 
 
+def erfinv_taylor(x0, terms=40):
+    """The Taylor coefficients of erfinv at x0. With y = erfinv, z = y^2 and e = exp z, y' =
+    sqrt(pi)/2 e and e' = z' e give each coefficient from those before it."""
+    y, z, e = [erfc_inverse(1 - x0)], [], []
+    for k in range(terms):
+        z.append(fdot(y[: k + 1], y[k::-1]))
+        e.append(fdot([j * z[j] for j in range(1, k + 1)], e[::-1]) / k if k else exp(z[0]))
+        y.append(sqrt(pi) / 2 * e[k] / (k + 1))
+    return y
+
+
+def slice_quotient(k, per_octave):
+    """erfinv(x) / x on slice k, as a function of the offset g: x = 1 - w, w = 2^-(1 + k //
+    per_octave) (middle + g). By erfinv's series at the slice's middle, whose radius, the distance
+    to 1, is at least 16 times the slice's half width."""
+    radius = mpf(1) / (2 * per_octave)
+    middle = 2 - radius * (2 * (k % per_octave) + 1)
+    scale = ldexp(1, -1 - k // per_octave)
+    x0 = 1 - scale * middle
+    series = erfinv_taylor(x0)
+
+    def quotient(g):
+        x = x0 - scale * g
+        return evaluate(series, -scale * g) / x if x else sqrt(pi) / 2
+
+    return quotient
+
+
+def minimax_slice_tables(level, per_octave, degree, split=False, limits=None):
+    """Fits of the least relative error for erfinv(1 - w) / (1 - w), each slice over its whole
+    width, and the same times sqrt 2, rounded to floats. limits as for slice_tables."""
+    radius = mpf(1) / (2 * per_octave)
+    fits = [[sqrt(pi) / 2] + [0] * degree]
+    fits += [relative_minimax_fit(slice_quotient(k, per_octave), -radius, radius, degree)
+             for k in range(24 * per_octave)]
+    rule = f"""Polynomials of degree {degree} in g with the least relative error to erfinv(1 - w) /
+        (1 - w) on the whole of their slice, -1/{2 * per_octave} <= g <= 1/{2 * per_octave}, each
+        coefficient rounded to the nearest float. Row 0 serves w = 1; the others follow downward to
+        2^-24, {per_octave} to an octave. g is the distance of w's significand from the middle of
+        its slice."""
+    if split:
+        rule += """ A row is {c0 head, c1 head, c0 low, c1 low, c2, ...}: c0 head is c0 rounded to
+            the nearest float, c1 head is c1 rounded down to 12 bits, and each low part is the rest
+            rounded to the nearest float."""
+    tables = []
+    for name, factor, text in (("erfInvRows", 1, rule),
+                               ("cdfNormInvRows", sqrt(2),
+                                "The same fits times sqrt 2, rounded in the same way.")):
+        entries = list(float_rows(fits, factor, split))
+        if limits and name in limits:
+            kernels, limit = limits[name]
+            entries = refitted_rows(entries, fits, factor, per_octave, "float", kernels, limit)
+            text += f""" Rows whose rounded evaluation can err by more than {limit} ulps are fitted
+                again to the evaluation's roundings."""
+        tables += table(f"{name}{level}", "float", text, entries)
+    return tables
+
+
+def float_rows(fits, factor, split):
+    for fit in fits:
+        c = [factor * coefficient for coefficient in fit]
+        if split:
+            unit = last_place(c[1], 12) if c[1] else 1
+            heads = [to_float(c[0]), floor(c[1] / unit) * unit]
+            c = [*heads, c[0] - heads[0], c[1] - heads[1], *c[2:]]
+        yield [to_float(coefficient) for coefficient in c]
+
+
 def log_row(midpoint):
     reciprocal = rounded_to_places(1 / midpoint, 11)
     return reciprocal, *head_and_tail(-log(reciprocal), truncated, 21)
@@ -177,9 +247,9 @@ def tail_fit(j):
 
 write_header(
     "special/inverse32f_tables.h",
-    slice_tables("A11", "float", 16, 1),
-    slice_tables("A21", "float", 8, 3, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 3)}),
-    slice_tables("A24", "float", 8, 5, head_bits=(24, 12)),
+    minimax_slice_tables("A11", 16, 1),
+    minimax_slice_tables("A21", 8, 3, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 3)}),
+    minimax_slice_tables("A24", 8, 5, split=True),
 )
 write_header(
     "special/inverse64f_tables.h",
