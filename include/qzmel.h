@@ -7,8 +7,11 @@
  *     A21, A50   within 8 ulp, mostly within 4
  *     A11, A26   relative error within 2^-11, 2^-26
  *
- * A subnormal result may be one more subnormal unit off. docs/accuracy.md has the measured errors
- * and the few exceptions.
+ * A subnormal result may be one more subnormal unit off. A few exports break their level's limit in
+ * some region: each says so in its comment below, with the region and the worst error measured
+ * there. docs/accuracy.md has the measured errors, lists those breaches under "Beyond the level's
+ * limit", and lists apart the regions where an export misses only the closer figure of its own
+ * design.
  *
  * Every function computes elements 0 to len - 1 of its destinations from the same elements of its
  * sources. Arrays need no alignment. A destination may be the very same array as a source, but must
@@ -181,7 +184,8 @@ QZMEL_API StatusCode qzmsExpm1_64f_A50(const double* src, double* dst, int32_t l
 QZMEL_API StatusCode qzmsExpm1_64f_A53(const double* src, double* dst, int32_t len);
 
 /* The natural logarithm. WarnSingularity for a zero, which gives -infinity; WarnDomain for an
- * argument below zero. */
+ * argument below zero. At 32f A11 the relative error passes 2^-11 near 4/3, where it reaches
+ * 2^-10.48. */
 QZMEL_API StatusCode qzmsLn_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32f_A24(const float* src, float* dst, int32_t len);
@@ -298,7 +302,11 @@ QZMEL_API StatusCode qzmsPow2o3_64f_A53(const double* src, double* dst, int32_t 
  * Every level rounds to nearest, whatever the caller's rounding mode. At 32f A24 the last bit may
  * depend on the neighbouring elements. Under denormals-are-zero, 32f A24 takes a subnormal base not
  * for a zero but for one of magnitude about e^-732: a negative exponent then gives no warning, and
- * a negative base with an exponent that is not an integer gives a NaN and WarnDomain. */
+ * a negative base with an exponent that is not an integer gives a NaN and WarnDomain.
+ *
+ * Near a base of 1 a large exponent shows all of the logarithm's error: where |src1| is within
+ * 2^-5 of 1 and |src2| above 1000, 32f A21 reaches 8.285 ulp and 32f A24 3.195 ulp; where src1 is
+ * within 2^-8 of 1 and |src2| above 50000, 64f A53 reaches 1.104 ulp. */
 QZMEL_API StatusCode qzmsPow_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -312,7 +320,8 @@ QZMEL_API StatusCode qzmsPow_64f_A53(const double* src1, const double* src2, dou
 /* src raised to one exponent, with the warnings, signs and rounding of Pow. At A11, 1^y and x^0 are
  * only as accurate as any other result. At 32f A21 and A24 the last bit may depend on the
  * neighbouring elements, and under denormals-are-zero a subnormal base is taken as at Pow 32f A24.
- */
+ * As for Pow, where |src| is within 2^-5 of 1 and |exponent| above 1000, 32f A24 reaches 3.113 ulp;
+ * where src is within 2^-8 of 1 and |exponent| above 50000, 64f A53 reaches 1.160 ulp. */
 QZMEL_API StatusCode qzmsPowx_32f_A11(const float* src, float exponent, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPowx_32f_A21(const float* src, float exponent, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsPowx_32f_A24(const float* src, float exponent, float* dst, int32_t len);
@@ -344,9 +353,9 @@ QZMEL_API StatusCode qzmsCos_64f_A26(const double* src, double* dst, int32_t len
 QZMEL_API StatusCode qzmsCos_64f_A50(const double* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsCos_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The tangent. WarnDomain for an infinity. No result is infinite, however near a pole. At A53 a
- * result near 1 or -1 may very rarely be just over 1 ulp off. Every level rounds to nearest,
- * whatever the caller's rounding mode. */
+/* The tangent. WarnDomain for an infinity. No result is infinite, however near a pole. At 64f A53 a
+ * result whose magnitude is between 0.8 and 1.2 may very rarely be just over 1 ulp off: by up to
+ * 1.005 ulp. Every level rounds to nearest, whatever the caller's rounding mode. */
 QZMEL_API StatusCode qzmsTan_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsTan_32f_A24(const float* src, float* dst, int32_t len);
@@ -400,7 +409,8 @@ QZMEL_API StatusCode qzmsAtan_64f_A50(const double* src, double* dst, int32_t le
 QZMEL_API StatusCode qzmsAtan_64f_A53(const double* src, double* dst, int32_t len);
 
 /* The angle of the point (src2, src1), from -pi to pi, with the sign of src1. No warnings. At 32f
- * A11 the last bits may depend on the neighbouring elements. */
+ * A11 the last bits may depend on the neighbouring elements. At 64f A53 a result below 2^-1018 in
+ * magnitude has low parts rounded to the subnormal grid, and is off by up to 1.423 ulp. */
 QZMEL_API StatusCode qzmsAtan2_32f_A11(const float* src1, const float* src2, float* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsAtan2_32f_A21(const float* src1, const float* src2, float* dst,
@@ -419,7 +429,8 @@ QZMEL_API StatusCode qzmsAtan2_64f_A53(const double* src1, const double* src2, d
  * ---------------------------------------------------------------------------------------------- */
 
 /* The hyperbolic sine. WarnOverflow for a finite argument whose result is infinite. At 64f A53 the
- * last bit may depend on the neighbouring elements. */
+ * last bit may depend on the neighbouring elements: where |src| is from 0.0054 to 0.0271 and the
+ * other element of its pair is larger, the result is off by up to 1.516 ulp. */
 QZMEL_API StatusCode qzmsSinh_32f_A11(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSinh_32f_A21(const float* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsSinh_32f_A24(const float* src, float* dst, int32_t len);
@@ -541,7 +552,9 @@ QZMEL_API StatusCode qzmsAbs_64fc_A26(const Complex64f* src, double* dst, int32_
 QZMEL_API StatusCode qzmsAbs_64fc_A50(const Complex64f* src, double* dst, int32_t len);
 QZMEL_API StatusCode qzmsAbs_64fc_A53(const Complex64f* src, double* dst, int32_t len);
 
-/* The argument, from -pi to pi, with the sign of the imaginary part. No warnings. */
+/* The argument, from -pi to pi, with the sign of the imaginary part. No warnings. At 64fc A53 a
+ * result below 2^-1018 in magnitude has low parts rounded to the subnormal grid, and is off by up
+ * to 1.433 ulp. */
 QZMEL_API StatusCode qzmsArg_32fc_A11(const Complex32f* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsArg_32fc_A21(const Complex32f* src, float* dst, int32_t len);
 QZMEL_API StatusCode qzmsArg_32fc_A24(const Complex32f* src, float* dst, int32_t len);
@@ -571,9 +584,9 @@ QZMEL_API StatusCode qzmsSub_64fc_A53(const Complex64f* src1, const Complex64f* 
  *
  * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
  * result, and only while |src1| |src2| lies between 2^-125 and 2^125 (32fc) or between 2^-1021 and
- * 2^1021 (64fc). Mul 32fc A11 orders its operands in two ways, which give the same values but may
- * hand on different NaNs: which one a NaN part is depends on the alignment of src2 and dst and on
- * the element's place in the array. */
+ * 2^1021 (64fc), and, when subnormals are flushed, above 2^-110 or 2^-990. Mul 32fc A11 orders its
+ * operands in two ways, which give the same values but may hand on different NaNs: which one a NaN
+ * part is depends on the alignment of src2 and dst and on the element's place in the array. */
 QZMEL_API StatusCode qzmsMul_32fc_A11(const Complex32f* src1, const Complex32f* src2,
                                       Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsMul_32fc_A21(const Complex32f* src1, const Complex32f* src2,
@@ -601,13 +614,14 @@ QZMEL_API StatusCode qzmsMulByConj_64fc_A53(const Complex64f* src1, const Comple
 
 /* src1 / src2. The two higher levels are accurate in each part and follow C99 Annex G for
  * infinities and zero divisors. On 64fc their error nears 3 ulp where the divisor's larger part is
- * between 2^508 and 2^511, and their last bit may depend on the neighbouring element. They give
+ * between 2^508 and 2^511 (2.838 ulp measured), and their last bit may depend on the neighbouring
+ * element. They give
  * WarnOverflow for an infinite part in the result when all four argument parts are finite and, on
  * 64fc, nonzero. A zero divisor gives no warning.
  *
  * A11 and A26 are the plain formula and never warn. Their error is small against the modulus of the
  * result, and only while |src1| |src2| and |src2|^2 lie between 2^-125 and 2^125 (32fc) or between
- * 2^-1021 and 2^1021 (64fc). */
+ * 2^-1021 and 2^1021 (64fc), and, when subnormals are flushed, above 2^-110 or 2^-990. */
 QZMEL_API StatusCode qzmsDiv_32fc_A11(const Complex32f* src1, const Complex32f* src2,
                                       Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsDiv_32fc_A21(const Complex32f* src1, const Complex32f* src2,
@@ -637,7 +651,8 @@ QZMEL_API StatusCode qzmsExp_64fc_A53(const Complex64f* src, Complex64f* dst, in
 
 /* The principal natural logarithm, with its cut along the negative real axis: the imaginary part
  * runs from -pi to pi and has the sign of the argument's. A zero gives a real part of -infinity and
- * no warning. */
+ * no warning. On 64fc, where |src| is within 2^-69 of 1, the real part has an absolute error of
+ * up to 2^-130, not a relative one. */
 QZMEL_API StatusCode qzmsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -646,7 +661,8 @@ QZMEL_API StatusCode qzmsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int
 QZMEL_API StatusCode qzmsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
 /* The principal decimal logarithm, with its cut along the negative real axis. A zero gives a real
- * part of -infinity and no warning. The three levels give the same results. */
+ * part of -infinity and no warning. The three levels give the same results. On 64fc, where |src| is
+ * within 2^-69 of 1, the real part has an absolute error of up to 2^-130, not a relative one. */
 QZMEL_API StatusCode qzmsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog10_32fc_A21(const Complex32f* src, Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, int32_t len);
@@ -664,9 +680,11 @@ QZMEL_API StatusCode qzmsSqrt_64fc_A50(const Complex64f* src, Complex64f* dst, i
 QZMEL_API StatusCode qzmsSqrt_64fc_A53(const Complex64f* src, Complex64f* dst, int32_t len);
 
 /* src1 raised to src2, as exp(src2 * ln(src1)), whose special values it has: 0 raised to 0 is a
- * NaN. The error is small against the modulus of the result, not in each part, and on 64fc grows by
- * about 1 ulp for every 1000 in |src2 * ln(src1)|. WarnOverflow for an infinite part in the result
- * when all four argument parts are finite and nonzero. The three levels give the same results. */
+ * NaN. The error is small against the modulus of the result, not in each part, and grows with the
+ * size of src2 * ln(src1): on 64fc it reaches 1.628 ulp where that is from 64 to 1024 in magnitude,
+ * and beyond grows by about 1 ulp for every 1000; on 32fc, beyond 2^28, by about 1 ulp for every
+ * 2^39. WarnOverflow for an infinite part in the result when all four argument parts are finite and
+ * nonzero. The three levels give the same results. */
 QZMEL_API StatusCode qzmsPow_32fc_A11(const Complex32f* src1, const Complex32f* src2,
                                       Complex32f* dst, int32_t len);
 QZMEL_API StatusCode qzmsPow_32fc_A21(const Complex32f* src1, const Complex32f* src2,
@@ -680,7 +698,8 @@ QZMEL_API StatusCode qzmsPow_64fc_A50(const Complex64f* src1, const Complex64f* 
 QZMEL_API StatusCode qzmsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2,
                                       Complex64f* dst, int32_t len);
 
-/* src raised to one exponent, as by Pow and with its warning. */
+/* src raised to one exponent, as by Pow and with its warning, and with its error: on 64fc up to
+ * 1.628 ulp where |exponent * ln(src)| is from 64 to 1024. */
 QZMEL_API StatusCode qzmsPowx_32fc_A11(const Complex32f* src, Complex32f exponent, Complex32f* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsPowx_32fc_A21(const Complex32f* src, Complex32f exponent, Complex32f* dst,

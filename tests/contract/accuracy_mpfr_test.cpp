@@ -22,7 +22,10 @@ protected:
         batches = std::max<uint64_t>(batches, function.samplers.size() + 1);
 
         Measurement measurement(function, environment);
-        for (uint64_t index = 0; index < batches; ++index) measurement.add(function.batch(index));
+        for (uint64_t index = 0; index < batches; ++index) {
+            measurement.add(function.batch(index));
+            if (!function.aims.empty()) measurement.add(function.aimedBatch(index));
+        }
 
         for (size_t level = 0; level < function.exports.size(); ++level) {
             const Export& subject = function.exports[level];

@@ -1,7 +1,11 @@
+#include <numbers>
+
 #include "support/catalogue.h"
 
 namespace qzm::test {
 namespace {
+
+using std::numbers::ln2;
 
 constexpr unsigned traits = PointersFirst | MaskAll | Nearest;
 
@@ -19,7 +23,12 @@ const Function exp64f{
     uniform(-20, 20),
     {anyFinite(), uniform(-746, 711), eitherSign(anyBetween(0x1p-60, 1)),
      around({708.39599609375, 709.7772976810359, 709.78000528721, 709.7827128933841}),
-     around({-708.39599609375, -708.3964185322642, -745.1332191019412})},
+     around({-708.39599609375, -708.3964185322642, -745.1332191019412}),
+     // Where the nearest multiple of ln 2 / 128 (A26, A50) or ln 2 / 64 (A53) changes, and the
+     // ends of the scaling's range.
+     aimed(besideEdges(ln2 / 128, ln2 / 256, -745.2, 709.8)),
+     aimed(besideEdges(ln2 / 64, ln2 / 128, -745.2, 709.8)),
+     aimed(beside({-745.1332191019412, -708.3964185322642, 709.782712893384}))},
     {{EXPORT(Exp_64f_A26), traits, twoToThe(-28.1)},
      {EXPORT(Exp_64f_A50), traits, 4.0},
      {EXPORT(Exp_64f_A53), traits, 0.55}}};

@@ -1,7 +1,11 @@
+#include <numbers>
+
 #include "support/catalogue.h"
 
 namespace qzm::test {
 namespace {
+
+using std::numbers::ln2;
 
 constexpr unsigned traits = LengthFirst | MaskAll | Nearest;
 
@@ -18,7 +22,11 @@ const Function expm1For64f{
     "explog",
     uniform(-10, 10),
     {anyFinite(), uniform(-711, 711), eitherSign(anyBetween(0x1p-60, 1)), uniform(-0.02, 0.02),
-     around({-707.7032713517041, 707.7032713517041, 709.7827128933841})},
+     around({-707.7032713517041, 707.7032713517041, 709.7827128933841}),
+     // Where the nearest multiple of ln 2 / 64 changes, first of all where the power stops being
+     // 1, and the end of the lanes' range.
+     aimed(besideEdges(ln2 / 64, ln2 / 128, -40, 709.8)),
+     aimed(beside({-707.7032713517041, 707.7032713517041, 709.782712893384}))},
     {{EXPORT(Expm1_64f_A26), traits, twoToThe(-30.1)},
      {EXPORT(Expm1_64f_A50), traits, 3.1},
      {EXPORT(Expm1_64f_A53), traits, 0.63}}};

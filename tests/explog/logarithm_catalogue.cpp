@@ -16,7 +16,12 @@ const std::vector<Sampler> positiveFloats{anyFinite(), anyBetween(0x1p-149, 0x1p
 
 const std::vector<Sampler> positiveDoubles{
     anyFinite(), anyBetween(0x1p-1074, 0x1p-1021), anyBetween(0.25, 4), uniform(0.995, 1.005),
-    around({1, 1 + 0x1p-10, 1 - 0x1p-11, 0.74951171875, 1.4990234375, 0x1p-1022})};
+    around({1, 1 + 0x1p-10, 1 - 0x1p-11, 0.74951171875, 1.4990234375, 0x1p-1022}),
+    // Where the table's row changes, as the significand's tenth bit rounds to the ninth, and
+    // where the exponent steps up.
+    aimed(besideEdges(1.0 / 512, 1 + 1.0 / 1024, 1, 1.5)),
+    aimed(besideEdges(1.0 / 1024, 0.5 + 1.0 / 2048, 0.74951171875, 1)),
+    aimed(beside({1, 0.74951171875, 1.4990234375, 0x1p-1022}))};
 
 const Function ln32f{"explog",
                      uniform(0.01, 100),
@@ -68,7 +73,9 @@ const Function log1p64f{
     uniform(-0.9, 10),
     {anyFinite(), eitherSign(anyBetween(0x1p-60, 1)), uniform(-1, 1), uniform(-0.005, 0.005),
      anyBetween(0x1p1012, 0x1.fffffffffffffp1023),
-     around({-1, -0.293, 0.414, -0x1p-31, 0x1p-31, 0x1p1013})},
+     around({-1, -0.293, 0.414, -0x1p-31, 0x1p-31, 0x1p1013}),
+     // Where the method and the region of the reciprocal estimate change.
+     aimed(eitherSign(beside({0x1p-31, 0x1p-14, 0x1p-7}))), aimed(beside({-0.293, 0.414}))},
     {{EXPORT(Log1p_64f_A26), traits, twoToThe(-33.1), {byEstimate(twoToThe(-29.3))}},
      {EXPORT(Log1p_64f_A50), traits, 1.7, {byEstimate(6.5)}},
      {EXPORT(Log1p_64f_A53), traits, 0.62, {byEstimate(2.3)}}}};

@@ -1,9 +1,12 @@
 #include <cmath>
+#include <numbers>
 
 #include "support/catalogue.h"
 
 namespace qzm::test {
 namespace {
+
+using std::numbers::ln2;
 
 constexpr unsigned lengthFirst = LengthFirst | MaskAll | Nearest;
 constexpr unsigned pointersFirst = PointersFirst | MaskAll | Nearest;
@@ -18,13 +21,16 @@ const std::vector<Sampler> sinhCoshArguments32f{
     eitherSign(around({0x1.48867ap+0, 0x1.59be84p+0, 0x1.2b50a8p+0}))};
 
 const std::vector<Sampler> sinhCoshArguments64f{
-    anyFinite(),
-    uniform(-711, 711),
-    uniform(-1, 1),
-    eitherSign(anyBetween(0x1p-30, 32)),
+    anyFinite(), uniform(-711, 711), uniform(-1, 1), eitherSign(anyBetween(0x1p-30, 32)),
     eitherSign(anyBetween(0x1p-9, 0.3)),
     eitherSign(around({0.034999996423721313, 0.2474665641784668, 707.7001953125, 708.4013671875,
-                       708.4018337446123, 710.4704448615958, 710.475860073944}))};
+                       708.4018337446123, 710.4704448615958, 710.475860073944})),
+    // Where the nearest node changes, a multiple of ln 2 / 128 (A26, A50) or ln 2 / 64 (A53), and
+    // where A53 changes its method: the series, the exact difference of the heads, the wrapping
+    // exponent, and overflow.
+    aimed(eitherSign(besideEdges(ln2 / 128, ln2 / 256, 0, 711))),
+    aimed(eitherSign(besideEdges(ln2 / 64, ln2 / 128, 0, 711))),
+    aimed(eitherSign(beside({0x1.1eb85p-5, 0x1.facfcp-3, 0x1.62336f49c3c5p9, 710.475860073944})))};
 
 // The A24 cubics are fitted to 0.6 ulp. Below node 32 the cubic gives sinh x - x, which is rounded
 // before x is added: from node 17 on that rounding alone costs a sixteenth to an eighth of an ulp,
@@ -78,11 +84,23 @@ const Function tanh32f{"hyperbolic",
                         {EXPORT(Tanh_32f_A21), pointersFirst, 1.05},
                         {EXPORT(Tanh_32f_A24), pointersFirst, 0.52}}};
 
+// Where a piece ends: the first at 1/8, then eight to a binade (four at A26 and A50) up to
+// saturation at 20.
+std::vector<double> tanhPieceEnds64f() {
+    std::vector<double> ends{0x1p-900};
+    for (int exponent = -3; exponent <= 4; ++exponent) {
+        for (int k = 0; k < 8; ++k) ends.push_back(std::ldexp(1 + k / 8.0, exponent));
+    }
+    ends.push_back(20);
+    return ends;
+}
+
 const Function tanh64f{
     "hyperbolic",
     uniform(-5, 5),
     {anyFinite(), uniform(-21, 21), eitherSign(anyBetween(0x1p-28, 1)),
-     eitherSign(anyBetween(0x1p-4, 32)), eitherSign(around({0x1p-900, 0x1p-3, 16, 18, 20}))},
+     eitherSign(anyBetween(0x1p-4, 32)), eitherSign(around({0x1p-900, 0x1p-3, 16, 18, 20})),
+     aimed(eitherSign(beside(tanhPieceEnds64f())))},
     {{EXPORT(Tanh_64f_A26), pointersFirst, twoToThe(-52.05)},
      {EXPORT(Tanh_64f_A50), pointersFirst, 1.42},
      {EXPORT(Tanh_64f_A53), pointersFirst, 0.77}}};

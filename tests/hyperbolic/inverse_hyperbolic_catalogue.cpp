@@ -28,7 +28,9 @@ const Function asinh32f{
 const Function asinh64f{"hyperbolic",
                         uniform(-20, 20),
                         {anyFinite(), uniform(-1.5, 1.5), eitherSign(anyBetween(0x1p-30, 0x1p30)),
-                         eitherSign(around({0.125, 0.5625, 0x1p28, 1e154, 0x1p512}))},
+                         eitherSign(around({0.125, 0.5625, 0x1p28, 1e154, 0x1p512})),
+                         // Where the series, the rational function and the logarithms take over.
+                         aimed(eitherSign(beside({0.125, 0.5625, 0x1p28, 1e154, 0x1p512})))},
                         {{EXPORT(Asinh_64f_A26), traits, twoToThe(-51)},
                          {EXPORT(Asinh_64f_A50), traits, 2.35},
                          {EXPORT(Asinh_64f_A53), traits, 0.525}}};
@@ -44,7 +46,9 @@ const Function acosh32f{
 const Function acosh64f{"hyperbolic",
                         uniform(1, 20),
                         {anyFinite(), aboveOne, uniform(1, 2), anyBetween(1, 0x1p30),
-                         around({1, 1.0625, 1.13001, 0x1p28, 0x1p512})},
+                         around({1, 1.0625, 1.13001, 0x1p28, 0x1p512}),
+                         // Where the formula near 1 hands over, and where the 1 stops counting.
+                         aimed(beside({1, 1.0625, 1.13001, 0x1p28, 0x1p512}))},
                         {{EXPORT(Acosh_64f_A26), traits, twoToThe(-50.1)},
                          {EXPORT(Acosh_64f_A50), traits, 4.0},
                          {EXPORT(Acosh_64f_A53), traits, 0.52}}};
@@ -62,7 +66,9 @@ const Function atanh32f{"hyperbolic",
 const Function atanh64f{"hyperbolic",
                         uniform(-0.999, 0.999),
                         {anyFinite(), eitherSign(belowOne), eitherSign(anyBetween(0x1p-28, 1)),
-                         eitherSign(around({0x1p-8, 0.5, 0.6, 1}))},
+                         eitherSign(around({0x1p-8, 0.5, 0.6, 1})),
+                         // Where the series hands over, and the end of the domain.
+                         aimed(eitherSign(beside({0x1p-8, 0.5, 0.6, 1})))},
                         {{EXPORT(Atanh_64f_A26), atanhTraits, twoToThe(-50.05)},
                          {EXPORT(Atanh_64f_A50), atanhTraits, 5.1},
                          {EXPORT(Atanh_64f_A53), traits | X87Extended | ByBlock, 0.7}}};

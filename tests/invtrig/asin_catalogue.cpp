@@ -12,6 +12,14 @@ constexpr unsigned lengthFirst = LengthFirst | MaskAll, pointersFirst = Pointers
 // The errors are largest just above 1/2, where the outer half begins.
 const std::vector<Sampler> samplers{anyFinite(), eitherSign(anyBetween(0x1p-30, 1)),
                                     eitherSign(uniform(0.45, 0.65)), eitherSign(around({0.5, 1}))};
+// Every float is tried on 32f. On 64f the aims add the switch from the inner half to the outer, and
+// the end of the domain, where w and its root estimate are small.
+const std::vector<Sampler> samplers64f = [] {
+    std::vector<Sampler> all = samplers;
+    all.push_back(aimed(eitherSign(beside({0.5, 1}))));
+    all.push_back(aimed(eitherSign(anyBetween(0.46875, 0.53125))));
+    return all;
+}();
 
 const Function asin32f{"invtrig",
                        uniform(-1, 1),
@@ -22,7 +30,7 @@ const Function asin32f{"invtrig",
 
 const Function asin64f{"invtrig",
                        uniform(-1, 1),
-                       samplers,
+                       samplers64f,
                        {{EXPORT(Asin_64f_A26), lengthFirst, twoToThe(-29.4)},
                         {EXPORT(Asin_64f_A50), lengthFirst, 3.5},
                         {EXPORT(Asin_64f_A53), lengthFirst, 0.97}}};
@@ -36,7 +44,7 @@ const Function acos32f{"invtrig",
 
 const Function acos64f{"invtrig",
                        uniform(-1, 1),
-                       samplers,
+                       samplers64f,
                        {{EXPORT(Acos_64f_A26), lengthFirst, twoToThe(-30.3)},
                         {EXPORT(Acos_64f_A50), lengthFirst, 2.6},
                         {EXPORT(Acos_64f_A53), lengthFirst, 0.92}}};

@@ -21,7 +21,12 @@ const Function atan64f{
     "invtrig",
     uniform(-10, 10),
     {anyFinite(), uniform(-1.5, 1.5), eitherSign(anyBetween(0x1p-28, 0x1p56)),
-     eitherSign(around({0x1p-1020, 0.4375, 0.5, 0.6875, 1, 1.1875, 1.5, 2.4375, 0x1p993}))},
+     eitherSign(around({0x1p-1020, 0.4375, 0.5, 0.6875, 1, 1.1875, 1.5, 2.4375, 0x1p993})),
+     // The ends of the vector range, the switch from a to 1/a, and the A53 pivots' thresholds.
+     aimed(eitherSign(beside({0x1p-1020, 7.0 / 16, 11.0 / 16, 1, 19.0 / 16, 39.0 / 16, 0x1p993}))),
+     // Where the lower levels' polynomial nears the end of its range, on both sides of the switch,
+     // and the worst case that sampling elsewhere found there.
+     aimed(eitherSign(anyBetween(0.96875, 1.03125))), aimed(around({0x1.004fc1e60b966p+0}))},
     {{EXPORT(Atan_64f_A26), lengthFirst, twoToThe(-28.4)},
      {EXPORT(Atan_64f_A50), lengthFirst, 5.2},
      {EXPORT(Atan_64f_A53), pointersFirst, 0.9}}};

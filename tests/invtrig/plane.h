@@ -48,7 +48,15 @@ inline std::vector<Sampler> planeSamplers() {
         if (random.sign() < 0) std::swap(point[0], point[1]);
         return point;
     };
+    // Where the smaller coordinate over the larger switches the lower levels' polynomial from the
+    // ratio to its reciprocal, and where the A53 pivots change, with the band at the end of each.
+    const auto besideASwitch = [](Random& random) {
+        static const Draw ratio = beside({7.0 / 16, 11.0 / 16, 1, 19.0 / 16, 39.0 / 16});
+        const double scale = anyScale(random);
+        return inRatio(random, ratio(random), scale);
+    };
     return {{anyFinite(), anyFinite()},
+            aimed(+besideASwitch),
             +besideAPivotOrThreshold,
             +anyDirection,
             +towardAnAxis,

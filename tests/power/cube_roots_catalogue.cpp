@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include "support/catalogue.h"
@@ -14,8 +15,15 @@ std::vector<Sampler> wholeRange(double leastSubnormal, double leastNormal, doubl
     // The series are at their worst where two of the 32 intervals meet.
     std::vector<double> joints;
     for (int row = 0; row < 96; ++row) joints.push_back(std::ldexp(32 + row % 32, row / 32));
-    return {anyFinite(), eitherSign(anyBetween(leastSubnormal, 8 * leastNormal)),
-            eitherSign(anyBetween(largest / 8, largest)), around(joints)};
+    std::vector<Sampler> all{anyFinite(), eitherSign(anyBetween(leastSubnormal, 8 * leastNormal)),
+                             eitherSign(anyBetween(largest / 8, largest)), around(joints)};
+    // Every float is tried; on doubles, the aims add each side of the joints and of the ends of the
+    // normal range.
+    if (largest > FLT_MAX) {
+        all.push_back(aimed(eitherSign(beside(joints))));
+        all.push_back(aimed(eitherSign(beside({leastNormal, 8 * leastNormal, largest / 8}))));
+    }
+    return all;
 }
 
 std::vector<Sampler> floats() { return wholeRange(0x1p-149, 0x1p-126, 0x1.fffffep127); }

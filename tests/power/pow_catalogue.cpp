@@ -79,8 +79,20 @@ Point subnormalBase(Random& random) {
     return {base(random), drawExponent<kind>(random, uniform(-1, 1))};
 }
 
+// A base within 2^-5 of 1, where the logarithm's relative error is greatest, with an exponent that
+// takes the result toward either end of the range, where all of that error shows.
 template <Exponent kind>
-const std::vector<Sampler> samplers{{anyFinite(), anyFinite()},
+Point nearOne(Random& random) {
+    static const Draw base = beside({1});
+    const double x = base(random);
+    const double largest =
+        (random.isSingle() ? 126 : 1022) / std::max(std::abs(std::log2(x)), 0x1p-40);
+    return {x, largest * drawExponent<kind>(random, eitherSign(uniform(0.1, 1)))};
+}
+
+template <Exponent kind>
+const std::vector<Sampler> samplers{aimed(nearOne<kind>),
+                                    {anyFinite(), anyFinite()},
                                     {anyFinite(), uniform(-1, 1)},
                                     {around({0.5, 1, 1.4142, 2}), uniform(-100, 100)},
                                     wholeRange<kind>,

@@ -15,7 +15,9 @@ const std::vector<Sampler> radicands32f{anyFinite(), anyBetween(1, 4),
                                         around({0x1p-126, 0x1p-100, 1, 4, 0x1p124})};
 const std::vector<Sampler> radicands64f{
     anyFinite(), anyBetween(1, 4), anyBetween(0x1p-1074, 0x1p-950), anyBetween(0x1p1016, DBL_MAX),
-    around({0x1p-1022, 0x1p-960, 1, 4, 0x1p1020})};
+    around({0x1p-1022, 0x1p-960, 1, 4, 0x1p1020}),
+    // Where the exponent's parity and the scaling change.
+    aimed(beside({0x1p-1022, 0x1p-960, 1, 2, 4, 0x1p1020}))};
 
 // The bounds allow for the poorest estimate of 1/sqrt(x) that a processor may have.
 

@@ -28,7 +28,10 @@ const Function erf64f{
     "special",
     uniform(-3, 3),
     {anyFinite(), uniform(-6.1, 6.1), uniform(-0.1, 0.1), eitherSign(anyBetween(0x1p-60, 1)),
-     besideMultiples(0x1p-8, 6), eitherSign(around({0x1p-1022, 0x1p-256, 3.5 / 128, 5.9921875}))},
+     besideMultiples(0x1p-8, 6), eitherSign(around({0x1p-1022, 0x1p-256, 3.5 / 128, 5.9921875})),
+     // Where the row changes, midway between the nodes, and where the method does.
+     aimed(eitherSign(besideEdges(0x1p-8, 0x1p-9, 0, 6))),
+     aimed(eitherSign(beside({0x1p-256, 3.5 / 128, 5.9921875})))},
     {{EXPORT(Erf_64f_A26), lengthFirst, twoToThe(-34.1)},
      {EXPORT(Erf_64f_A50), lengthFirst, 2.55},
      {EXPORT(Erf_64f_A53), lengthFirst, 0.8}}};
@@ -57,14 +60,15 @@ const SpecialCases erfCases{
     {"Erf_64f_*", {0.025}, {about(0.028203603304328015)}, NoError, upward},
 };
 
-// Beside the ends of the fitted intervals: numbers with few significant bits.
-Draw besideIntervalEnds(int perOctave) {
+// The ends of the fitted intervals: numbers with few significant bits.
+std::vector<double> intervalEnds(int perOctave) {
     std::vector<double> points;
     for (int k = 0; k < 11 * perOctave; ++k) {
         points.push_back(std::ldexp(1 + double(k % perOctave) / perOctave, k / perOctave - 6));
     }
-    return eitherSign(around(points));
+    return points;
 }
+Draw besideIntervalEnds(int perOctave) { return eitherSign(around(intervalEnds(perOctave))); }
 
 const Function erfc32f{
     "special",
@@ -79,7 +83,8 @@ const Function erfc64f{
     "special",
     uniform(-3, 6),
     {anyFinite(), uniform(-6, 27.3), uniform(25.5, 27.3), eitherSign(anyBetween(0x1p-60, 28)),
-     besideIntervalEnds(4), around({-27.226017111108366, 26.543258454250978, 27.226017111108366})},
+     besideIntervalEnds(4), around({-27.226017111108366, 26.543258454250978, 27.226017111108366}),
+     aimed(eitherSign(beside(intervalEnds(4))))},
     {{EXPORT(Erfc_64f_A26), pointersFirst, twoToThe(-50.6)},
      {EXPORT(Erfc_64f_A50), pointersFirst, 4.0},
      {EXPORT(Erfc_64f_A53), pointersFirst, 0.67}}};
@@ -135,7 +140,9 @@ const Function cdfNorm64f{"special",
                           uniform(-5, 5),
                           {anyFinite(), uniform(-38.6, 8.4), eitherSign(anyBetween(0x1p-60, 40)),
                            besideMultiples(0x1p-8, 38.5),
-                           around({-38.485408335567335, -37.5193793471445, 8.292361075813595})},
+                           around({-38.485408335567335, -37.5193793471445, 8.292361075813595}),
+                           // Where the row changes, midway between the nodes.
+                           aimed(eitherSign(besideEdges(0x1p-8, 0x1p-9, 0, 38.5)))},
                           {{EXPORT(CdfNorm_64f_A26), lengthFirst, twoToThe(-31.4)},
                            {EXPORT(CdfNorm_64f_A50), lengthFirst, 1.9},
                            {EXPORT(CdfNorm_64f_A53), lengthFirst, 0.8}}};

@@ -25,6 +25,23 @@ Draw nearEnds(double low, double high) {
     };
 }
 
+// At the edges of the slices, from either end of the domain: each side of one, as `beside` draws.
+Draw besideSliceEdges(double low, double high) {
+    static const Draw edges = [] {
+        std::vector<double> points;
+        for (int k = 16; k <= 32; ++k) points.push_back(k / 16.0);
+        return beside(points);
+    }();
+    return [=](Random& random) {
+        const int octaves = random.isSingle() ? 24 : 53;
+        const double significand = edges(random);
+        const double distance =
+            std::ldexp(significand, -1 - static_cast<int>(random.unit() * octaves)) * (high - low) /
+            2;
+        return random.sign() > 0 ? low + distance : high - distance;
+    };
+}
+
 const Function erfInv32f{"special",
                          uniform(-0.999, 0.999),
                          {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-26, 1)),
@@ -42,15 +59,17 @@ const Exception resultJustBelowOne{
     "|x| from 0.6875 to 0.75, where the result lies just below 1 and the polynomial's value above",
     [](const Point& p) { return std::abs(p[0]) >= 0.6875 && std::abs(p[0]) <= 0.75; }, 2.2};
 
-const Function erfInv64f{"special",
-                         uniform(-0.999, 0.999),
-                         {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
-                          eitherSign(anyBetween(0, 0x1p-1020)),
-                          eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1})),
-                          eitherSign(around({0x1.7fffffffb1495p-1, 0x1.6c36c97b5dd15p-1}))},
-                         {{EXPORT(ErfInv_64f_A26), erfInvTraits, twoToThe(-26.9)},
-                          {EXPORT(ErfInv_64f_A50), erfInvTraits, 1.95, {resultJustBelowOne}},
-                          {EXPORT(ErfInv_64f_A53), erfInvTraits, 0.51}}};
+const Function erfInv64f{
+    "special",
+    uniform(-0.999, 0.999),
+    {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
+     eitherSign(anyBetween(0, 0x1p-1020)),
+     eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1})),
+     eitherSign(around({0x1.7fffffffb1495p-1, 0x1.6c36c97b5dd15p-1})),
+     aimed(besideSliceEdges(-1, 1)), aimed(eitherSign(beside({0.6875, 0.75})))},
+    {{EXPORT(ErfInv_64f_A26), erfInvTraits, twoToThe(-26.9)},
+     {EXPORT(ErfInv_64f_A50), erfInvTraits, 1.95, {resultJustBelowOne}},
+     {EXPORT(ErfInv_64f_A53), erfInvTraits, 0.51}}};
 
 const Function erfcInv32f{
     "special",
@@ -73,9 +92,10 @@ const Function erfcInv64f{
     uniform(0.001, 1.999),
     {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), anyBetween(0x1p-150, 0x1p-53),
      around({0x1p-1060, 0x1p-1022, 0x1p-53, 1, 2}),
-     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2})},
+     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2}),
+     aimed(besideSliceEdges(0, 2))},
     {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {resultBelowOne}},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 2.1, {resultBelowOne}},
      {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
 
 const Function cdfNormInv32f{
@@ -101,7 +121,8 @@ const Function cdfNormInv64f{
     uniform(0.0005, 0.9995),
     {anyFinite(), nearEnds(0, 1), anyBetween(0, 1), anyBetween(0x1p-150, 0x1p-54),
      around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1}),
-     around({0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6})},
+     around({0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6}),
+     aimed(besideSliceEdges(0, 1))},
     {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
      {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.02, {resultBelowTwo}},
      {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};

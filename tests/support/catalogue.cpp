@@ -42,10 +42,11 @@ double Export::limit() const {
 
 Function::Function(std::string familyName, Sampler everydaySampler, std::vector<Sampler> others,
                    std::vector<Export> levels)
-    : family(std::move(familyName)), samplers(std::move(others)), exports(std::move(levels)) {
+    : family(std::move(familyName)), exports(std::move(levels)) {
     std::istringstream fields(exports.front().name);
     std::getline(std::getline(fields, name, '_'), type, '_');
-    samplers.insert(samplers.begin(), everydaySampler);
+    samplers.push_back(everydaySampler);
+    for (Sampler& sampler : others) (sampler.isAimed() ? aims : samplers).push_back(sampler);
     for (Export& level : exports) level.function = this;
     registered<const Function*>().push_back(this);
 }
@@ -59,6 +60,13 @@ std::vector<Point> Function::batch(uint64_t index) const {
     return drawBatch(shape(), batchSize, index, [&](Random& random) {
         return samplers[turn < samplers.size() ? turn : random.bits() % samplers.size()](random);
     });
+}
+
+std::vector<Point> Function::aimedBatch(uint64_t index) const {
+    if (aims.empty()) return {};
+    // Seeds of their own, apart from those of `batch`.
+    return drawBatch(shape(), batchSize, ~index,
+                     [&](Random& random) { return aims[index % aims.size()](random); });
 }
 
 bool SpecialCase::appliesTo(const Export& candidate) const {

@@ -155,7 +155,8 @@ struct Export {
 // One function on one element type.
 struct Function {
     // `everyday` arguments are typical ones: they also feed the benchmark. The `others` should
-    // cover the whole range and aim at every threshold.
+    // cover the whole range and aim at every threshold; those among them that are `aimed` at the
+    // points where a kernel changes its method become the `aims`.
     Function(std::string familyName, Sampler everydaySampler, std::vector<Sampler> others,
              std::vector<Export> levels);
     Function(const Function&) = delete;
@@ -163,7 +164,7 @@ struct Function {
     std::string family;
     std::string name;  // "Exp"
     std::string type;  // "32f"
-    std::vector<Sampler> samplers;
+    std::vector<Sampler> samplers, aims;
     std::vector<Export> exports;
 
     const Shape& shape() const { return exports.front().shape(); }
@@ -172,6 +173,8 @@ struct Function {
     std::vector<Point> everyday(size_t count, uint64_t seed = 0) const;
     // Successive batches take the samplers in turn, and then a mixture of them all.
     std::vector<Point> batch(uint64_t index) const;
+    // Batches that take the aims in turn; none if there are none.
+    std::vector<Point> aimedBatch(uint64_t index) const;
     static constexpr size_t batchSize = 203;
 };
 

@@ -70,12 +70,37 @@ Draw around(std::vector<double> points) {
     };
 }
 
+Draw beside(std::vector<double> points) {
+    const Draw near = around(points);
+    return [=](Random& random) {
+        if (random.sign() > 0) return near(random);
+        const double point = points[random.bits() % points.size()];
+        return point + random.sign() * std::abs(point) * 0x1p-5 * random.unit();
+    };
+}
+
+Draw besideEdges(double step, double offset, double low, double high) {
+    const double first = std::ceil((low - offset) / step);
+    const double count = std::floor((high - offset) / step) - first + 1;
+    return [=](Random& random) {
+        const double edge =
+            offset + (first + std::min(std::floor(random.unit() * count), count - 1)) * step;
+        const double scale = std::exp2(-random.unit() * (random.isSingle() ? 24 : 53));
+        return edge + random.sign() * step * 0x1p-6 * scale;
+    };
+}
+
 Sampler::Sampler(std::vector<Draw> parts)
     : draw_([=](Random& random) {
           Point point{};
           for (size_t k = 0; k < parts.size(); ++k) point[k] = parts[k](random);
           return point;
       }) {}
+
+Sampler aimed(Sampler sampler) {
+    sampler.aimed_ = true;
+    return sampler;
+}
 
 Point Sampler::operator()(Random& random) const {
     Point point = draw_(random);

@@ -38,6 +38,13 @@ Draw anyFinite();
 Draw eitherSign(Draw magnitude);
 // Beside one of the points, at distances from none to a thousandth of it, on a logarithmic scale.
 Draw around(std::vector<double> points);
+// On either side of one of the points where a kernel changes its method: half the time as `around`
+// draws, and half the time evenly within 2^-5 of the point's magnitude, the band at the end of each
+// method's range where its worst errors often lie.
+Draw beside(std::vector<double> points);
+// Beside the edges offset + m * step from low to high, where a table's row or a reduction's
+// multiple changes: on either side, at distances up to 2^-6 of the step, on a logarithmic scale.
+Draw besideEdges(double step, double offset, double low, double high);
 
 // Draws a whole argument: each part by itself, or all of them together by a function.
 class Sampler {
@@ -50,10 +57,18 @@ public:
     // Rounded to the precision of `random`.
     Point operator()(Random& random) const;
 
+    // Aimed samplers draw only where a kernel changes its method. The survey gives them batches of
+    // their own, after the others, so that the others' batches stay as they were.
+    friend Sampler aimed(Sampler sampler);
+    bool isAimed() const { return aimed_; }
+
 private:
     explicit Sampler(std::vector<Draw> parts);
 
     std::function<Point(Random&)> draw_;
+    bool aimed_ = false;
 };
+
+Sampler aimed(Sampler sampler);
 
 }  // namespace qzm::test

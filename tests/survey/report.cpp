@@ -1,5 +1,7 @@
 #include "survey/report.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -10,7 +12,8 @@ constexpr const char* introduction = R"(# Accuracy
 
 Written by `make accuracy`: each export's worst error under rounding to nearest, and the argument
 that gave it. The C library, one precision up, screens every result; each figure here was then
-confirmed with MPFR or MPC. Sampled arguments cover the whole range and aim at every threshold.
+confirmed with MPFR or MPC. Sampled arguments cover the whole range and aim at every threshold
+and at every point where a kernel changes its method, on both sides.
 
 | level | limit |
 |---|---|
@@ -21,13 +24,22 @@ confirmed with MPFR or MPC. Sampled arguments cover the whole range and aim at e
 A subnormal result is allowed one more unit of the subnormal grid, which the figures leave out.
 Complex results are judged part by part, except where "of the modulus" is said. Kernels that start
 from the processor's reciprocal estimates can give other figures on another maker's processor.
-Some exports promise a closer figure than their level's limit; where the roundings of their
-evaluation keep them from it, the exceptions give the region, its figure and the reason.
+
+The exceptions come in two kinds. A few exports break their level's limit in some region: the
+first table gives the region and the figure, and the export's comment in the header says the same.
+Others promise a closer figure than their level's limit, and the roundings of their evaluation
+keep them from it in some region, while the limit holds: the second table gives the region, its
+figure and the reason.
 )";
 
-constexpr const char* exceptionsHeading = "## Exceptions to the limits";
+constexpr const char* beyondHeading = "## Beyond the level's limit";
+constexpr const char* shortHeading = "## Short of the export's own closer figure";
 constexpr const char* tableHeading = "## Every export";
+constexpr const char* exceptionColumns =
+    "| function | levels | where | worst errors | bound (last level) | at |\n"
+    "|---|---|---|---|---|---|\n";
 
+// The first processor's "model name (family f, model m)".
 std::string processorName() {
     std::ifstream info("/proc/cpuinfo");
     std::map<std::string, std::string> field;
@@ -38,6 +50,10 @@ std::string processorName() {
     return field["model name"] + " (family " + field["cpu family"] + ", model " + field["model"] +
            ")";
 }
+
+constexpr const char* oneProcessor = "Processor: ";
+constexpr const char* processors = "Processors: ";
+constexpr const char* forTheOthers = " for the other functions.";
 
 std::string row(std::initializer_list<std::string> cells) {
     std::string text = "|";
@@ -76,30 +92,66 @@ struct Exceptional {
 
 }  // namespace
 
-Report::Report(std::string path) : path_(std::move(path)) {
+// A region breaks the level's limit if its worst error does, or if it has no bound at all.
+bool breaksLimit(const Export& subject, const WorstCase& worst, double allowed) {
+    return std::isinf(allowed) || worst.error > subject.limit();
+}
+
+Report::Report(std::string path) : path_(std::move(path)), processor_(processorName()) {
     std::ifstream document(path_);
-    auto* section = &exceptions_;
+    std::map<std::string, std::string>* section = nullptr;
     for (std::string line; std::getline(document, line);) {
+        if (line == beyondHeading) section = &beyond_;
+        if (line == shortHeading) section = &short_;
         if (line == tableHeading) section = &rows_;
-        if (line.starts_with("| qzms"))
+        if (line.starts_with("| qzms") && section != nullptr)
             (*section)[line.substr(6, line.find(' ', 6) - 6)] += line + "\n";
+        if (line.starts_with(oneProcessor)) {
+            otherFunctionsOn_ = line.substr(std::strlen(oneProcessor));
+            otherFunctionsOn_.pop_back();
+        }
+        if (line.starts_with(processors)) readProcessors(line.substr(std::strlen(processors)));
+    }
+}
+
+// "P1 for R1, R2; P2 for R3; and P0 for the other functions."
+void Report::readProcessors(std::string list) {
+    if (list.ends_with(forTheOthers)) {
+        const size_t last = list.rfind("; and ");
+        otherFunctionsOn_ =
+            list.substr(last + 6, list.size() - std::strlen(forTheOthers) - last - 6);
+        list.erase(last);
+    }
+    for (size_t at = 0; at < list.size();) {
+        const size_t end = std::min(list.find("; ", at), list.size());
+        const std::string entry = list.substr(at, end - at);
+        const size_t names = entry.rfind(" for ");
+        const std::string processor = entry.substr(0, names);
+        for (size_t name = names + 5; name < entry.size();) {
+            const size_t comma = std::min(entry.find(", ", name), entry.size());
+            surveyedOn_[entry.substr(name, comma - name)] = processor;
+            name = comma + 2;
+        }
+        at = end + 2;
     }
 }
 
 void Report::update(const Function& function, const Measurement& measurement,
                     const std::string& coverage) {
-    // By their text: the levels of a function mostly share their exceptions.
-    std::map<std::string, Exceptional> exceptional;
+    // By kind and text: the levels of a function mostly share their exceptions.
+    std::map<std::pair<bool, std::string>, Exceptional> exceptional;
     for (size_t level = 0; level < function.exports.size(); ++level) {
         const Export& subject = function.exports[level];
         const WorstCase& worst = measurement.worst(level);
 
         const bool passesLimit = worst.error > subject.limit();
-        if (passesLimit) exceptional["near its worst case"].add(subject, worst, subject.bound);
+        if (passesLimit)
+            exceptional[{true, "near its worst case"}].add(subject, worst, subject.bound);
         for (size_t k = 0; k < subject.exceptions.size(); ++k) {
             const Exception& exception = subject.exceptions[k];
-            exceptional[exception.text].add(subject, measurement.worst(level, k + 1),
-                                            exception.bound);
+            const WorstCase& worstThere = measurement.worst(level, k + 1);
+            exceptional[{breaksLimit(subject, worstThere, exception.bound), exception.text}].add(
+                subject, worstThere, exception.bound);
         }
         const bool isListed = passesLimit || !subject.exceptions.empty();
         rows_[subject.name] =
@@ -107,24 +159,55 @@ void Report::update(const Function& function, const Measurement& measurement,
                  coverage + (isListed ? "; see the exceptions" : "")});
     }
 
-    std::string& lines = exceptions_[function.record()];
-    lines.clear();
-    for (const auto& [text, cells] : exceptional) {
-        lines += row({"qzms" + function.record(), cells.levels, text, cells.errors, cells.bound,
-                      cells.argument});
+    std::string &beyond = beyond_[function.record()], &closer = short_[function.record()];
+    beyond.clear();
+    closer.clear();
+    for (const auto& [kindAndText, cells] : exceptional) {
+        (kindAndText.first ? beyond : closer) +=
+            row({"qzms" + function.record(), cells.levels, kindAndText.second, cells.errors,
+                 cells.bound, cells.argument});
     }
+    surveyedOn_[function.record()] = processor_;
     write();
+}
+
+// One processor if it surveyed every function on the page, or else each with its functions, the
+// one that surveyed the most of them last.
+std::string Report::processorLine() const {
+    std::map<std::string, std::vector<std::string>> functionsOn;
+    for (const Function* function : allFunctions()) {
+        if (!rows_.contains(function->exports.front().name)) continue;
+        const auto found = surveyedOn_.find(function->record());
+        functionsOn[found == surveyedOn_.end() ? otherFunctionsOn_ : found->second].push_back(
+            function->record());
+    }
+    if (functionsOn.size() <= 1) {
+        return oneProcessor + (functionsOn.empty() ? processor_ : functionsOn.begin()->first) + ".";
+    }
+    const auto most = std::max_element(
+        functionsOn.begin(), functionsOn.end(),
+        [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    std::string line = processors;
+    for (const auto& [processor, records] : functionsOn) {
+        if (processor == most->first) continue;
+        line += processor + " for ";
+        for (const std::string& record : records)
+            line += record + (&record == &records.back() ? "; " : ", ");
+    }
+    return line + "and " + most->first + forTheOthers;
 }
 
 void Report::write() const {
     std::ofstream document(path_);
-    document << introduction << "\nProcessor: " << processorName() << ".\n\n"
-             << exceptionsHeading
-             << "\n\n| function | levels | where | worst errors | bound (last level) | at |\n"
-                "|---|---|---|---|---|---|\n";
-    for (const auto& [name, lines] : exceptions_) document << lines;
+    document << introduction << "\n" << processorLine() << "\n\n";
+    for (const auto& [heading, lines] :
+         {std::pair{beyondHeading, &beyond_}, {shortHeading, &short_}}) {
+        document << heading << "\n\n" << exceptionColumns;
+        for (const auto& [name, text] : *lines) document << text;
+        document << "\n";
+    }
 
-    document << "\n" << tableHeading << "\n";
+    document << tableHeading << "\n";
     std::set<std::string> families;
     for (const Function* function : allFunctions()) families.insert(function->family);
     for (const std::string& family : families) {

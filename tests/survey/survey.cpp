@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -22,9 +23,13 @@ constexpr const char* usage =
   --filter   only the functions whose "family/Function_type" matches
   --report   update their rows in this document
   --samples  a quick look at N arguments, in place of the full survey: every float for functions of
-             one float, 10^6 arguments for the complex elementary functions, 10^7 for the others
+             one float, 10^6 arguments for the complex elementary functions, 10^7 for the others,
+             and four times as many for those whose catalogue aims at the points where a kernel changes
+             its method
   --mxcsr    with --samples: call the exports under this MXCSR value
 )";
+
+constexpr uint64_t aimedBatchesPerBatch = 4;
 
 // Runs step(index, measurement) for every index below `steps`, and merges what the threads found.
 template <class Step>
@@ -106,13 +111,23 @@ int main(int argc, char** argv) {
         inParallel(function->record(), batches, total,
                    [=](uint64_t index, Measurement& own) { own.add(function->batch(index)); });
 
-        char coverage[32] = "every float";
+        char coverage[48] = "every float";
         if (!quickSamples && canSweep(*function)) {
             inParallel(
                 function->record() + ", every float", sweepChunks, total,
                 [=](uint64_t chunk, Measurement& own) { sweepChunk(*function, chunk, own); });
         } else {
             std::snprintf(coverage, sizeof coverage, "10^%.3g", std::log10(samples));
+        }
+        // Four times as many where the kernels change their methods: the worst errors of a
+        // method often lie in a narrow band at one end of its range.
+        if (!function->aims.empty()) {
+            inParallel(
+                function->record() + ", aimed", aimedBatchesPerBatch * batches, total,
+                [=](uint64_t index, Measurement& own) { own.add(function->aimedBatch(index)); });
+            std::snprintf(coverage + std::strlen(coverage), sizeof coverage - std::strlen(coverage),
+                          " and %.3g x 10^%.3g aimed", double(aimedBatchesPerBatch),
+                          std::log10(samples));
         }
 
         holds = print(*function, total) && holds;

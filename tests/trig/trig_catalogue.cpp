@@ -42,7 +42,12 @@ const std::vector<Sampler> angles64f{
     besideQuarterTurns(0x1p33), eitherSign(around({65536, 65568})),
     // The worst cases found for Tan at A53, and for Tan at A26 and the element routine of SinCos.
     eitherSign(around({0x1.bb0e7d92c6beep15})), eitherSign(around({0x1.65a1dd290660fp16})),
-    eitherSign(around({0x1p-252, 0x1p-20, 12800, 90112, 128000, 0x1p17, 0x1p23, 0x1p24, 0x1p30}))};
+    eitherSign(around({0x1p-252, 0x1p-20, 12800, 90112, 128000, 0x1p17, 0x1p23, 0x1p24, 0x1p30})),
+    // Midway between multiples of pi/2, where the reduction's quadrant changes and a tangent
+    // nears 1, on the fast path and beyond it, and where the reductions change their method.
+    aimed(eitherSign(besideEdges(std::numbers::pi / 2, std::numbers::pi / 4, 0, 65536))),
+    aimed(eitherSign(besideEdges(std::numbers::pi / 2, std::numbers::pi / 4, 65536, 0x1p24))),
+    aimed(eitherSign(beside({0x1p-252, 0x1p-20, 12800, 65536, 90112, 128000, 0x1p23, 0x1p24})))};
 
 Function ofFloats(std::vector<Export> levels) {
     return {"trig", uniform(-100, 100), angles32f, levels};
