@@ -1721,7 +1721,7 @@ alignas(16) inline constexpr Table<double, 849, 4> cdfNormInvRowsA26{{
 // octave. g is the distance of w's significand from the middle of its slice. Rows whose rounded
 // evaluation can err by more than 2 ulps are fitted again to the evaluation's roundings, judged
 // also just below each power of two that the result passes, but for the first and last slices.
-// Entry 11 of row 212 holds a value of its own, a few units in its last place from the fit's.
+// Entry 11 of row 212 holds a value of its own, within 24 units in its last place of the fit's.
 alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
     {0x1.c5bf891b4ef6bp-1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {0x1.c636951597e17p-1, -0x1.dd368964f8386p-7, 0x1.e153d5b994738p-5, -0x1.08b9ca446bbdap-8,
@@ -2364,8 +2364,8 @@ alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
 
 // The same times sqrt 2. Rows whose rounded evaluation can err by more than 2 ulps are fitted again
 // to the evaluation's roundings, judged also just below each power of two that the result passes,
-// but for the first and last slices. Entry 11 of row 212 holds a value of its own, a few units in
-// its last place from the fit's.
+// but for the first and last slices. Entry 11 of row 212 holds a value of its own, within 24 units
+// in its last place of the fit's.
 alignas(16) inline constexpr Table<double, 213, 12> cdfNormInvRowsA50{{
     {0x1.40d931ff62706p0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {0x1.412d5fc4a071ap0, -0x1.5170c95a31249p-6, 0x1.545994afda3b6p-4, -0x1.7660f4cf47476p-8,
@@ -3011,7 +3011,7 @@ alignas(16) inline constexpr Table<double, 213, 12> cdfNormInvRowsA50{{
 // coefficients rounded to nearest. Row 0 serves w = 1; the others follow downward to 2^-53, 4 to an
 // octave. g is the distance of w's significand from the middle of its slice. A row is {c0 head, c1
 // head, c0 low, c1 low, c2, ...}, with heads of 26 and 26 bits. Entry 16 of row 212 holds a value
-// of its own, a few units in its last place from the fit's.
+// of its own, within 24 units in its last place of the fit's.
 alignas(16) inline constexpr Table<double, 213, 17> erfInvRowsA53{{
     {0x1.c5bf89p-1, 0.0, 0x1.b4ef6aa79c3bp-29, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
      0.0, 0.0, 0.0, 0.0},
@@ -4077,8 +4077,8 @@ alignas(16) inline constexpr Table<double, 213, 17> erfInvRowsA53{{
      0x1.300f84dc22a78p-10},
 }};
 
-// The same times sqrt 2. Entry 16 of row 212 holds a value of its own, a few units in its last
-// place from the fit's.
+// The same times sqrt 2. Entry 16 of row 212 holds a value of its own, within 24 units in its last
+// place of the fit's.
 alignas(16) inline constexpr Table<double, 213, 17> cdfNormInvRowsA53{{
     {0x1.40d932p0, 0.0, -0x1.3b1f4d3506b7cp-33, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
      0.0, 0.0, 0.0, 0.0},

@@ -270,8 +270,8 @@ alignas(16) inline constexpr Table<double, 256, 3> tailLogTable{{
 // Row j - 4: the polynomial of degree 12 in t - j/128, from 0 to 1/128, with the least relative
 // error against sqrt 2 * t * erfcinv(exp(-1 / t^2)), equioscillating on that whole interval, times
 // -1 / sqrt 2 and rounded to nearest. A row is {c0 head, c1 head, c0 low, c1 low, c2, ...}, with
-// heads of 16 and 17 bits. Entry 14 of row 0 holds a value of its own, a few units in its last
-// place from the fit's.
+// heads of 16 and 17 bits. Entry 14 of row 0 holds a value of its own, within 24 units in its last
+// place of the fit's.
 alignas(16) inline constexpr Table<double, 28, 15> erfcInvTailRows{{
     {-0x1.fefep-1, 0x1.c56cp-4, 0x1.326e2e7f552dfp-18, 0x1.ef274bd3342bep-24, 0x1.462a6c2cdde7ep0,
      -0x1.50e794e602838p2, 0x1.55e0a577e70c4p5, -0x1.11d170ff3cc24p9, 0x1.119438bcf4e7p13,
@@ -387,8 +387,8 @@ alignas(16) inline constexpr Table<double, 28, 15> erfcInvTailRows{{
      -0x1.5faa9b7d400bep8, 0x1.d468f3560b1d6p9},
 }};
 
-// The same, not multiplied. Entry 14 of row 0 holds a value of its own, a few units in its last
-// place from the fit's.
+// The same, not multiplied. Entry 14 of row 0 holds a value of its own, within 24 units in its last
+// place of the fit's.
 alignas(16) inline constexpr Table<double, 28, 15> cdfNormInvTailRows{{
     {0x1.6954p0, -0x1.409ep-3, -0x1.e9d820ffa0958p-17, -0x1.b29cc66fb9a93p-22, -0x1.cd449a03ce2a5p0,
      0x1.dc747fea595bep2, -0x1.e37ce294057b1p5, 0x1.833cc09740616p9, -0x1.82e62cab73095p13,

@@ -1,6 +1,6 @@
 // The double inverses in every slice of their tables, from each end of the domain: at the slice's
-// edges, at its centre, where the rounding of c0 tells most, and across it. Each level keeps its
-// bound, or that of a published region, in every slice.
+// edges, at its centre, where the rounding of c0 tells most, beside them and across. Each level
+// keeps its bound, or that of a published region, in every slice.
 
 #include <gtest/gtest.h>
 

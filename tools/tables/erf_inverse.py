@@ -95,11 +95,11 @@ NEAR_POWERS_TEXT = """, judged also just below each power of two that the result
 
 # The top coefficients of a few rows weigh far less than a unit in the last place of any result,
 # and the fit leaves their last places to its working precision. Those rows hold values of their
-# own there, a few units in the last place from the fit's.
+# own there, 8 to 24 units in the last place from the fit's.
 def held_text(held):
     places = [f"{position} of row {row}" for row, entries in held.items() for position in entries]
-    return f"""Entry {", ".join(places)} holds a value of its own, a few units in its last place
-        from the fit's."""
+    return f"""Entry {", ".join(places)} holds a value of its own, within 24 units in its last
+        place of the fit's."""
 
 
 def held_values(entries, held):
