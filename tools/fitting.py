@@ -1,6 +1,6 @@
 """Polynomial fits for the table scripts. Coefficients are listed lowest order first."""
 
-from mpmath import cos, fdot, ldexp, lu_solve, matrix, mpf, pi, sqrt
+from mpmath import cos, fdot, ldexp, lu_solve, matrix, mp, mpf, pi, sqrt
 
 from tablegen import PRECISION, neighbour, to_double, to_float, ulp
 
@@ -293,3 +293,79 @@ def rounded_fit(basis, targets, scales, margins, fit, element, first=0, follow=N
         best = nelder_mead(lambda d: worst(shifted(d)), [0] * len(free), [64] * len(free))
         candidates.append(tuned(rounded(shifted(best)), moves, worst))
     return min(candidates, key=worst)
+
+
+def derivative(coefficients):
+    return [n * c for n, c in enumerate(coefficients)][1:]
+
+
+def root_between(h, low, high, rounds=200):
+    """A zero of h between low and high, where h changes sign, by regula falsi (Illinois)."""
+    h_low, h_high = h(low), h(high)
+    side = 0
+    for _ in range(rounds):
+        x = (low * h_high - high * h_low) / (h_high - h_low)
+        if not low < x < high or high - low <= abs(x) * ldexp(1, 16 - mp.prec):
+            break
+        h_x = h(x)
+        if h_x == 0:
+            return x
+        if (h_x > 0) == (h_low > 0):
+            low, h_low = x, h_x
+            if side == -1:
+                h_high /= 2
+            side = -1
+        else:
+            high, h_high = x, h_x
+            if side == 1:
+                h_low /= 2
+            side = 1
+    return (low * h_high - high * h_low) / (h_high - h_low)
+
+
+def equioscillating_fit(f, low, high, degree, relative=True, stand_in_degree=None, rounds=40):
+    """The polynomial of degree `degree` whose greatest error against f on the whole interval
+    [low, high] is least: the relative error if `relative`, else the absolute one.
+
+    Remez's exchange, with the extrema of the error found on the continuous interval, as the zeros
+    of its derivative between the points of a grid, and at both ends. f is read only at the
+    Chebyshev nodes of an interpolant of high degree, which stands in for it: f must be analytic
+    well beyond the interval.
+    """
+    stand_in = chebyshev_fit(f, low, high, stand_in_degree or 4 * degree + 4)
+    slope = derivative(stand_in)
+    low, high = mpf(low), mpf(high)
+    size = degree + 2
+    middle, radius = (low + high) / 2, (high - low) / 2
+    reference = [middle - radius * cos(pi * k / (size - 1)) for k in range(size)]
+    for _ in range(rounds):
+        weights = [1 / evaluate(stand_in, x) if relative else mpf(1) for x in reference]
+        system = matrix([[x**n for n in range(degree + 1)] + [(-1) ** k / w]
+                         for k, (x, w) in enumerate(zip(reference, weights))])
+        *fit, _level = lu_solve(system, matrix([evaluate(stand_in, x) for x in reference]))
+        fit_slope = derivative(fit)
+
+        def error(x):
+            value = evaluate(fit, x) - evaluate(stand_in, x)
+            return value / evaluate(stand_in, x) if relative else value
+
+        def error_slope(x):  # of the same sign as the derivative of the error
+            if relative:
+                return (evaluate(fit_slope, x) * evaluate(stand_in, x)
+                        - evaluate(fit, x) * evaluate(slope, x))
+            return evaluate(fit_slope, x) - evaluate(slope, x)
+
+        grid = [low + (high - low) * i / (16 * size) for i in range(16 * size + 1)]
+        slopes = [error_slope(x) for x in grid]
+        extrema = [low] + [root_between(error_slope, a, b)
+                           for a, b, s, t in zip(grid, grid[1:], slopes, slopes[1:])
+                           if (s > 0) != (t > 0)] + [high]
+        peaks = alternating_peaks([error(x) for x in extrema], size)
+        if len(peaks) < size:
+            break
+        moved = [extrema[i] for i in peaks]
+        settled = max(abs(a - b) for a, b in zip(moved, reference)) <= radius * ldexp(1, -100)
+        reference = moved
+        if settled:
+            break
+    return fit

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "special/inverse_slices.h"
 #include "support/catalogue.h"
 
 namespace qzm::test {
@@ -42,6 +43,17 @@ Draw besideSliceEdges(double low, double high) {
     };
 }
 
+// At the edges or the centre of a slice of the double tables, beside them or across the slice, from
+// either end of the domain.
+Draw inSlices(double low, double high) {
+    return [=](Random& random) {
+        const auto slice = static_cast<int>(random.bits() % sliceCount);
+        const auto mark = static_cast<int>(random.bits() % (2 * markedPlaces));
+        const double distance = placeInSlice(slice, mark, random.unit()) * (high - low) / 2;
+        return random.sign() > 0 ? low + distance : high - distance;
+    };
+}
+
 const Function erfInv32f{"special",
                          uniform(-0.999, 0.999),
                          {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-26, 1)),
@@ -62,7 +74,7 @@ const Exception resultJustBelowOne{
 const Function erfInv64f{
     "special",
     uniform(-0.999, 0.999),
-    {anyFinite(), nearEnds(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
+    {anyFinite(), inSlices(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
      eitherSign(anyBetween(0, 0x1p-1020)),
      eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1})),
      eitherSign(around({0x1.7fffffffb1495p-1, 0x1.6c36c97b5dd15p-1})),
@@ -87,15 +99,35 @@ const Exception resultBelowOne{
     },
     2.7};
 
+// The row of u in the tables of A50 and A53, which cut each octave of u into 4 slices, counted
+// downward from 1: row 1 holds u from 7/8 to 1.
+int rowOf(double u) {
+    int exponent;
+    const double significand = 2 * std::frexp(u, &exponent);
+    return 4 * -exponent + 4 - static_cast<int>(4 * (significand - 1));
+}
+
+// Rows in which the result passes a power of two: just below it the result's last place is half
+// that of the polynomial's value, whose rounding then counts twice.
+const Exception erfcInvPassingTwoOrFour{
+    "y from 2^-8 to 1.5 * 2^-8 or from 2^-26 to 1.25 * 2^-26, or as far below 2, where the result "
+    "passes 2 or 4",
+    [](const Point& p) {
+        const int row = rowOf(std::min(p[0], 2 - p[0]));
+        return row == 31 || row == 32 || row == 104;
+    },
+    2.2};
+
 const Function erfcInv64f{
     "special",
     uniform(0.001, 1.999),
-    {anyFinite(), nearEnds(0, 2), anyBetween(0, 2), anyBetween(0x1p-150, 0x1p-53),
+    {anyFinite(), inSlices(0, 2), anyBetween(0, 2), anyBetween(0x1p-150, 0x1p-53),
      around({0x1p-1060, 0x1p-1022, 0x1p-53, 1, 2}),
-     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2}),
+     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2, 0x1.373b23155213cp-8,
+             0x1.08ddd14f7cb68p-26}),
      aimed(besideSliceEdges(0, 2))},
     {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 2.1, {resultBelowOne}},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {resultBelowOne, erfcInvPassingTwoOrFour}},
      {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
 
 const Function cdfNormInv32f{
@@ -108,23 +140,36 @@ const Function cdfNormInv32f{
 
 // Below one quarter 2p - 1 is rounded as well.
 const Exception resultBelowTwo{
-    "p from 0.0273 to 0.0313 or from 0.156 to 0.25, or as far below 1, where the result lies just "
+    "p from 0.0195 to 0.0313 or from 0.156 to 0.25, or as far below 1, where the result lies just "
     "below a power of two or 2p - 1 is rounded",
     [](const Point& p) {
-        const double u = std::min(p[0], 1 - p[0]);
-        return (u >= 0x1.cp-6 && u < 0x1p-5) || (u >= 0.15625 && u < 0.25);
+        const double u = 2 * std::min(p[0], 1 - p[0]);
+        return (u >= 0x1.4p-5 && u < 0x1p-4) || (u >= 0.3125 && u < 0.5);
     },
     2.75};
+
+const Exception cdfNormInvPassingFourOrEight{
+    "p from 2^-15 to 1.25 * 2^-15 or from 1.25 * 2^-51 to 1.5 * 2^-51, or as far below 1, where "
+    "the result passes -4 or -8",
+    [](const Point& p) {
+        const int row = rowOf(2 * std::min(p[0], 1 - p[0]));
+        return row == 56 || row == 199;
+    },
+    2.2};
 
 const Function cdfNormInv64f{
     "special",
     uniform(0.0005, 0.9995),
-    {anyFinite(), nearEnds(0, 1), anyBetween(0, 1), anyBetween(0x1p-150, 0x1p-54),
+    {anyFinite(), inSlices(0, 1), anyBetween(0, 1), anyBetween(0x1p-150, 0x1p-54),
      around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1}),
-     around({0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6}),
+     around(
+         {0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6, 0x1.aa91931ade158p-6}),
      aimed(besideSliceEdges(0, 1))},
     {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.02, {resultBelowTwo}},
+     {EXPORT(CdfNormInv_64f_A50),
+      fromEndsTraits,
+      1.95,
+      {resultBelowTwo, cdfNormInvPassingFourOrEight}},
      {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};
 
 constexpr const char* allInverses = "ErfInv_* ErfcInv_* CdfNormInv_*";

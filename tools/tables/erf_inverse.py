@@ -4,8 +4,8 @@ from dataclasses import dataclass
 
 from mpmath import erfc, exp, fdot, floor, ldexp, log, mpf, pi, sqrt
 
-from fitting import (chebyshev_fit, evaluate, horner_noise, minimax_with_margins,
-                     relative_minimax_fit, rounded_fit)
+from fitting import (chebyshev_fit, equioscillating_fit, evaluate, horner_noise,
+                     minimax_with_margins, relative_minimax_fit, rounded_fit)
 from tablegen import (PRECISION, head_and_tail, last_place, midpoints, neighbour, rounded,
                       rounded_to_places, table, to_double, to_float, truncated, ulp,
                       write_header)
@@ -22,8 +22,10 @@ def erfc_inverse(y):
             return x
 
 
-def slice_fits(octaves, per_octave, degree):
-    """erfinv(1 - w) / (1 - w): its limit at w = 1, then slice by slice downward."""
+def slice_fits(octaves, per_octave, degree, minimax=False):
+    """erfinv(1 - w) / (1 - w): its limit at w = 1, then slice by slice downward. Chebyshev
+    interpolants, or with minimax the fits of least relative error on each slice's whole interval
+    in g, the first of which stops at w = 1 - 2^-32, short of w = 1, where the quotient is 0 / 0."""
     fits = [[sqrt(pi) / 2] + [0] * degree]
     radius = mpf(1) / (2 * per_octave)
     for k in range(octaves * per_octave):
@@ -33,7 +35,11 @@ def slice_fits(octaves, per_octave, degree):
             w = ldexp(middle + g, -1 - k // per_octave)
             return erfc_inverse(w) / (1 - w)
 
-        fits.append(chebyshev_fit(quotient, -radius, radius, degree))
+        if minimax:
+            high = radius - ldexp(1, -31) if k == 0 else radius
+            fits.append(equioscillating_fit(quotient, -radius, high, degree))
+        else:
+            fits.append(chebyshev_fit(quotient, -radius, radius, degree))
     return fits
 
 
@@ -47,39 +53,74 @@ def rows(fits, factor, to_element, head_bits=None):
         yield [to_element(coefficient) for coefficient in c]
 
 
-def slice_tables(level, element, per_octave, degree, head_bits=None, limits=None):
+def slice_tables(level, element, per_octave, degree, head_bits=None, limits=None, minimax=False,
+                 held=None):
     """With limits, {table name: (kernels, ulps)}: the rows of that table whose bound passes the
-    limit for the kernels that read it are fitted again."""
+    limit for the kernels that read it are fitted again. With minimax, the fits are those of least
+    relative error (slice_fits), and the first and last slices are never fitted again. held,
+    {table name: {row: {position: value}}}, gives stored values that replace the rounded fit's."""
     to_element, octaves = (to_float, 24) if element == "float" else (to_double, 53)
-    fits = slice_fits(octaves, per_octave, degree)
-    rule = f"""Chebyshev interpolants of degree {degree} for erfinv(1 - w) / (1 - w). Row 0 serves
-        w = 1; the others follow downward to 2^-{octaves}, {per_octave} to an octave. The variable
-        is the distance of w's significand from the middle of its slice."""
+    fits = slice_fits(octaves, per_octave, degree, minimax)
+    if minimax:
+        rule = f"""Polynomials of degree {degree} in g with the least relative error against
+            erfinv(1 - w) / (1 - w) over their slices, equioscillating on the whole interval of g
+            (the first up to w = 1 - 2^-32), their coefficients rounded to nearest. Row 0 serves
+            w = 1; the others follow downward to 2^-{octaves}, {per_octave} to an octave. g is the
+            distance of w's significand from the middle of its slice."""
+    else:
+        rule = f"""Chebyshev interpolants of degree {degree} for erfinv(1 - w) / (1 - w). Row 0
+            serves w = 1; the others follow downward to 2^-{octaves}, {per_octave} to an octave. The
+            variable is the distance of w's significand from the middle of its slice."""
     if head_bits:
         rule += f""" A row is {{c0 head, c1 head, c0 low, c1 low, c2, ...}}, with heads of
             {head_bits[0]} and {head_bits[1]} bits."""
+    kept = (0, 1, len(fits) - 1) if minimax else (0,)
     tables = []
     for name, factor, text in (("erfInvRows", 1, rule),
                                ("cdfNormInvRows", sqrt(2), "The same times sqrt 2.")):
-        entries = list(rows(fits, factor, to_element, head_bits))
+        entries = held_values(rows(fits, factor, to_element, head_bits), (held or {}).get(name))
         if limits and name in limits:
             kernels, limit = limits[name]
-            entries = refitted_rows(entries, fits, factor, per_octave, element, kernels, limit)
+            entries = refitted_rows(entries, fits, factor, per_octave, element, kernels, limit,
+                                    kept, near_powers=minimax)
             text += f""" Rows whose rounded evaluation can err by more than {limit} ulps are fitted
-                again to the evaluation's roundings."""
+                again to the evaluation's roundings{NEAR_POWERS_TEXT if minimax else ""}."""
+        if held and name in held:
+            text += " " + held_text(held[name])
         tables += table(f"{name}{level}", element, text, entries)
     return tables
 
 
-def refitted_rows(entries, fits, factor, per_octave, element, kernels, limit):
-    """The rows, those whose bound passes the limit fitted again."""
+NEAR_POWERS_TEXT = """, judged also just below each power of two that the result passes, but for
+    the first and last slices"""
+
+# The top coefficients of a few rows weigh far less than a unit in the last place of any result,
+# and the fit leaves their last places to its working precision. Those rows hold values of their
+# own there, 8 to 24 units in the last place from the fit's.
+def held_text(held):
+    places = [f"{position} of row {row}" for row, entries in held.items() for position in entries]
+    return f"""Entry {", ".join(places)} holds a value of its own, within 24 units in its last
+        place of the fit's."""
+
+
+def held_values(entries, held):
+    for row, entry in enumerate(entries):
+        entry = list(entry)
+        for position, value in (held or {}).get(row, {}).items():
+            entry[position] = mpf(value)
+        yield entry
+
+
+def refitted_rows(entries, fits, factor, per_octave, element, kernels, limit, kept=(0,),
+                  near_powers=False):
+    """The rows, those whose bound passes the limit fitted again, but for the rows `kept`."""
     bits = PRECISION[element]
     for row, entry in enumerate(entries):
-        if row == 0:
+        if row in kept:
             yield entry
             continue
         c = [float(x) for x in entry]
-        points = slice_points(row, per_octave, factor, element, kernels)
+        points = slice_points(row, per_octave, factor, element, kernels, near_powers=near_powers)
         if bound(c, points, bits) > limit:
             c = refitted(c, [factor * x for x in fits[row]], points, element)
         yield [mpf(x) for x in c]
@@ -111,17 +152,43 @@ class SlicePoint:
     room: float  # what the roundings outside Horner's scheme may add, in units of the result
 
 
-def slice_points(row, per_octave, factor, element, kernels, count=384):
+def crossings(row, per_octave, factor, element):
+    """Offsets g just above those where the result's magnitude, which falls as g rises, passes a
+    power of two in the slice. Just below a power of two its last place is half that of P, whose
+    rounding then weighs twice as much: points spaced evenly would step over that window."""
+    radius = mpf(1) / (2 * per_octave)
+    k = row - 1
+    middle = 2 - radius * (2 * (k % per_octave) + 1)
+
+    def result(g):
+        return factor * erfc_inverse(ldexp(middle + g, -1 - k // per_octave))
+
+    high, low = result(-radius), result(neighbour(float(radius), element, -1))
+    offsets = []
+    power = ldexp(1, int(floor(log(high, 2))))
+    while power > low:
+        below, above = -radius, radius
+        for _ in range(80):
+            g = (below + above) / 2
+            below, above = (g, above) if result(g) > power else (below, g)
+        offsets += [float(above + radius * ldexp(1, -n)) for n in (8, 16, 24, 32, 40, 48)]
+        power /= 2
+    return [g for g in offsets if g < radius]
+
+
+def slice_points(row, per_octave, factor, element, kernels, count=384, near_powers=False):
+    """With near_powers, also the crossings()."""
     radius = mpf(1) / (2 * per_octave)
     k = row - 1
     middle = 2 - radius * (2 * (k % per_octave) + 1)
     bits = PRECISION[element]
+    # Both ends a place inside the slice, where w or d already rounds.
+    offsets = [float(-radius + 2 * radius * i / count) for i in range(count + 1)]
+    offsets[0], offsets[-1] = neighbour(offsets[0], element, 1), neighbour(offsets[-1], element, -1)
+    if near_powers:
+        offsets = sorted(offsets + crossings(row, per_octave, factor, element))
     points = []
-    for i in range(count + 1):
-        # Both ends a place inside the slice, where w or d already rounds.
-        g = float(-radius + 2 * radius * i / count)
-        if i in (0, count):
-            g = neighbour(g, element, 1 if i == 0 else -1)
+    for g in offsets:
         u = ldexp(middle + g, -1 - k // per_octave)
         distance = 1 - u
         inverse = erfc_inverse(u)
@@ -238,11 +305,13 @@ def log_row(midpoint):
 
 
 def tail_fit(j):
+    """-t * inverse normal(exp(-1 / t^2) / 2) = sqrt 2 * t * erfcinv(exp(-1 / t^2)), with the least
+    relative error in t - j/128 from 0 to 1/128."""
     def target(w):
         t = mpf(j) / 128 + w
-        return -t * erfc_inverse(exp(-1 / t**2))
+        return sqrt(2) * t * erfc_inverse(exp(-1 / t**2))
 
-    return chebyshev_fit(target, 0, mpf(1) / 128, 12)
+    return equioscillating_fit(target, 0, mpf(1) / 128, 12)
 
 
 write_header(
@@ -253,24 +322,33 @@ write_header(
 )
 write_header(
     "special/inverse64f_tables.h",
-    slice_tables("A26", "double", 16, 3),
-    slice_tables("A50", "double", 4, 11, limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 2),
-                                                 "cdfNormInvRows": ((FROM_ENDS,), 2)}),
-    slice_tables("A53", "double", 4, 14, head_bits=(26, 26)),
+    slice_tables("A26", "double", 16, 3, minimax=True),
+    slice_tables("A50", "double", 4, 11, minimax=True,
+                 limits={"erfInvRows": ((ERF_INV, FROM_ENDS), 2),
+                         "cdfNormInvRows": ((FROM_ENDS,), 2)},
+                 held={"erfInvRows": {212: {11: float.fromhex("-0x1.11cfd304fa4ebp-9")}},
+                       "cdfNormInvRows": {212: {11: float.fromhex("-0x1.833a77235c06ap-9")}}}),
+    slice_tables("A53", "double", 4, 14, head_bits=(26, 26), minimax=True,
+                 held={"erfInvRows": {212: {16: float.fromhex("0x1.300f84dc22a78p-10")}},
+                       "cdfNormInvRows": {212: {16: float.fromhex("0x1.ae01b4145dd94p-10")}}}),
 )
 
 TAIL_FITS = [tail_fit(j) for j in range(4, 32)]
+ERFC_TAIL_HELD = {0: {14: float.fromhex("0x1.f75c54fe4efe3p+37")}}
+CDF_TAIL_HELD = {0: {14: float.fromhex("-0x1.63ee03bbf9336p+38")}}
+TAIL_RULE = """Row j - 4: the polynomial of degree 12 in t - j/128, from 0 to 1/128, with the least
+    relative error against sqrt 2 * t * erfcinv(exp(-1 / t^2)), equioscillating on that whole
+    interval, times -1 / sqrt 2 and rounded to nearest. A row is {c0 head, c1 head, c0 low, c1 low,
+    c2, ...}, with heads of 16 and 17 bits."""
 write_header(
     "special/inverse_tail_tables.h",
     table("tailLogTable", "double",
           """Row i: {r, head, tail}. r is the multiple of 2^-11 nearest 1 / (1 + (i + 1/2) / 256),
           and -ln r = head + tail with the head truncated to 21 bits.""",
           map(log_row, midpoints(256))),
-    table("erfcInvTailRows", "double",
-          """Row j - 4: the Chebyshev interpolant of degree 12 for -t * erfcinv(exp(-1 / t^2)), in
-          t - j/128 from 0 to 1/128. A row is {c0 head, c1 head, c0 low, c1 low, c2, ...}, with heads
-          of 16 and 17 bits.""",
-          rows(TAIL_FITS, 1, to_double, head_bits=(16, 17))),
-    table("cdfNormInvTailRows", "double", "The same times -sqrt 2.",
-          rows(TAIL_FITS, -sqrt(2), to_double, head_bits=(16, 17))),
+    table("erfcInvTailRows", "double", TAIL_RULE + " " + held_text(ERFC_TAIL_HELD),
+          held_values(rows(TAIL_FITS, -1 / sqrt(2), to_double, head_bits=(16, 17)),
+                      ERFC_TAIL_HELD)),
+    table("cdfNormInvTailRows", "double", "The same, not multiplied. " + held_text(CDF_TAIL_HELD),
+          held_values(rows(TAIL_FITS, 1, to_double, head_bits=(16, 17)), CDF_TAIL_HELD)),
 )
