@@ -96,21 +96,23 @@ const Function div64f{"arith",
                        {EXPORT(Div_64f_A50), jointOnX87, 0.504},
                        {EXPORT(Div_64f_A53), LengthFirst | MaskAll, 0.5}}};
 
-const Function inv64f{"arith",
-                      modest,
-                      {anyFinite(), eitherSign(anyBetween(0x1p-255, 0x1p255)),
-                       around({0x1.6a09fp-256}), around({0x1.6a09ep255, 0x1p256}),
-                       // The ends of the range of the joint formula.
-                       aimed(eitherSign(beside({0x1.6a09fp-256, 0x1.6a09ep255}))),
-                       // In blocks of the joint formula, and now and then in a block that an
-                       // element outside its range sends to the element routine.
-                       aimed(+[](Random& random) {
-                           static const Draw usual = besidePowersOfTwo(-255, 255);
-                           return Point{random.unit() < 0.125 ? anyFinite()(random) : usual(random)};
-                       })},
-                      {{EXPORT(Inv_64f_A26), PointersFirst | MaskAll | ByBlock, twoToThe(-51.0)},
-                       {EXPORT(Inv_64f_A50), PointersFirst | MaskAll | ByBlock, 3.6},
-                       {EXPORT(Inv_64f_A53), LengthFirst | MaskAll, 0.5}}};
+// In blocks of the joint formula, and now and then in a block that an element outside its range
+// sends to the element routine.
+Point besidePowersInBlocks(Random& random) {
+    static const Draw usual = besidePowersOfTwo(-255, 255);
+    return Point{random.unit() < 0.125 ? anyFinite()(random) : usual(random)};
+}
+
+const Function inv64f{
+    "arith",
+    modest,
+    {anyFinite(), eitherSign(anyBetween(0x1p-255, 0x1p255)), around({0x1.6a09fp-256}),
+     around({0x1.6a09ep255, 0x1p256}),
+     // The ends of the range of the joint formula.
+     aimed(eitherSign(beside({0x1.6a09fp-256, 0x1.6a09ep255}))), aimed(besidePowersInBlocks)},
+    {{EXPORT(Inv_64f_A26), PointersFirst | MaskAll | ByBlock, twoToThe(-51.0)},
+     {EXPORT(Inv_64f_A50), PointersFirst | MaskAll | ByBlock, 3.6},
+     {EXPORT(Inv_64f_A53), LengthFirst | MaskAll, 0.5}}};
 
 const SpecialCases arithmeticCases{
     {"Add_??f_*", {inf, -inf}, {invalidNaN}},

@@ -89,11 +89,10 @@ Point besideCrossoverOfA(Random& random) {
     return onEllipse(random.between(0, pi / 2), v(random), random);
 }
 
-const Regions branchingAims{
-    {beside({1}), anyBetween(0x1p-70, 2)},
-    {beside({1}), anyBetween(0x1p-1074, 0x1p-70)},
-    {anyBetween(0x1p-70, 0x1p30), anyBetween(0x1p-1074, 0x1p-70)},
-    {anyBetween(0x1p-1074, 0x1p-70), anyBetween(0x1p-70, 0x1p30)}};
+const Regions branchingAims{{beside({1}), anyBetween(0x1p-70, 2)},
+                            {beside({1}), anyBetween(0x1p-1074, 0x1p-70)},
+                            {anyBetween(0x1p-70, 0x1p30), anyBetween(0x1p-1074, 0x1p-70)},
+                            {anyBetween(0x1p-1074, 0x1p-70), anyBetween(0x1p-70, 0x1p30)}};
 
 // The same point with its parts swapped, for a function turned by a right angle.
 template <Point (*draw)(Random&)>
