@@ -101,16 +101,17 @@ Point swapped(Random& random) {
     return {p[1], p[0]};
 }
 
-std::vector<Sampler> ellipse(bool turn) {
-    std::vector<Sampler> samplers = turn ? turned(branching) : upright(branching);
-    if (turn) {
-        samplers.push_back(aimed(swapped<besideCrossoverOfB>));
-        samplers.push_back(aimed(swapped<besideCrossoverOfA>));
-    } else {
-        samplers.push_back(aimed(besideCrossoverOfB));
-        samplers.push_back(aimed(besideCrossoverOfA));
-    }
+// The branching regions, turned or not, then these curves and the aims beside the axes.
+template <Point (*first)(Random&), Point (*second)(Random&)>
+std::vector<Sampler> besideCurves(bool turn, std::vector<Sampler> samplers) {
+    samplers.push_back(aimed(turn ? Sampler(swapped<first>) : Sampler(first)));
+    samplers.push_back(aimed(turn ? Sampler(swapped<second>) : Sampler(second)));
     return aimedAt(branchingAims, turn, samplers);
+}
+
+std::vector<Sampler> ellipse(bool turn) {
+    return besideCurves<besideCrossoverOfB, besideCrossoverOfA>(
+        turn, turn ? turned(branching) : upright(branching));
 }
 
 // Where each part of the arc tangent changes its form: 1 - |z|^2 = +-0.03, and
@@ -129,16 +130,9 @@ Point besideRealBound(Random& random) {
 }
 
 std::vector<Sampler> arcTangent(bool turn) {
-    std::vector<Sampler> samplers = turn ? turned(branching, {nearUnitCircle, onUnitCircle})
-                                         : upright(branching, {nearUnitCircle, onUnitCircle});
-    if (turn) {
-        samplers.push_back(aimed(swapped<besideDepthBound>));
-        samplers.push_back(aimed(swapped<besideRealBound>));
-    } else {
-        samplers.push_back(aimed(besideDepthBound));
-        samplers.push_back(aimed(besideRealBound));
-    }
-    return aimedAt(branchingAims, turn, samplers);
+    const std::vector<Sampler> circle{nearUnitCircle, onUnitCircle};
+    return besideCurves<besideDepthBound, besideRealBound>(
+        turn, turn ? turned(branching, circle) : upright(branching, circle));
 }
 
 Point withExponent(Point base, Random& random, double reach) {
