@@ -1,3 +1,6 @@
+#include <cfloat>
+#include <cmath>
+
 #include "support/catalogue.h"
 
 namespace qzm::test {
@@ -64,22 +67,52 @@ const Function inv32f{"arith",
                        {EXPORT(Inv_32f_A21), PointersFirst | MaskAll, 4.0},
                        {EXPORT(Inv_32f_A24), PointersFirst | MaskAll, 0.5}}};
 
+// Just above or below a power of two from 2^low to 2^high, where a rounding's relative error, and a
+// result's error in ulps, can be at their largest.
+Draw besidePowersOfTwo(int low, int high) {
+    static const Draw mantissa = beside({1, 2});
+    return [=](Random& random) {
+        const int power = low + static_cast<int>(random.bits() % (high - low + 1));
+        return random.sign() * std::ldexp(mantissa(random), power);
+    };
+}
+
+// A block of four goes to the element routine where its divisors' product has no normal float
+// image: four divisors near 2^-37.5 or near 2^32.
+const Draw besideImageLimits = eitherSign(beside({0x1.6a09e667f3bcdp-38, 0x1p32}));
+
 constexpr unsigned jointOnX87 = PointersFirst | FlagsOnly | X87Extended | Nearest | ByBlock;
 
 const Function div64f{"arith",
                       twoModest,
-                      {anyTwo, {anyFinite(), eitherSign(anyBetween(0x1p-60, 0x1p60))}},
+                      {anyTwo,
+                       {anyFinite(), eitherSign(anyBetween(0x1p-60, 0x1p60))},
+                       aimed({anyFinite(), besideImageLimits}),
+                       aimed({besidePowersOfTwo(-60, 60), besidePowersOfTwo(-60, 60)}),
+                       // Results that leave the normal range.
+                       aimed({eitherSign(beside({0x1p-1022, 0x1p-1000, 0x1p-1074, DBL_MAX})),
+                              besidePowersOfTwo(-4, 4)})},
                       {{EXPORT(Div_64f_A26), jointOnX87, twoToThe(-52.9)},
                        {EXPORT(Div_64f_A50), jointOnX87, 0.504},
                        {EXPORT(Div_64f_A53), LengthFirst | MaskAll, 0.5}}};
 
-const Function inv64f{"arith",
-                      modest,
-                      {anyFinite(), eitherSign(anyBetween(0x1p-255, 0x1p255)),
-                       around({0x1.6a09fp-256}), around({0x1.6a09ep255, 0x1p256})},
-                      {{EXPORT(Inv_64f_A26), PointersFirst | MaskAll | ByBlock, twoToThe(-51.0)},
-                       {EXPORT(Inv_64f_A50), PointersFirst | MaskAll | ByBlock, 3.6},
-                       {EXPORT(Inv_64f_A53), LengthFirst | MaskAll, 0.5}}};
+// In blocks of the joint formula, and now and then in a block that an element outside its range
+// sends to the element routine.
+Point besidePowersInBlocks(Random& random) {
+    static const Draw usual = besidePowersOfTwo(-255, 255);
+    return Point{random.unit() < 0.125 ? anyFinite()(random) : usual(random)};
+}
+
+const Function inv64f{
+    "arith",
+    modest,
+    {anyFinite(), eitherSign(anyBetween(0x1p-255, 0x1p255)), around({0x1.6a09fp-256}),
+     around({0x1.6a09ep255, 0x1p256}),
+     // The ends of the range of the joint formula.
+     aimed(eitherSign(beside({0x1.6a09fp-256, 0x1.6a09ep255}))), aimed(besidePowersInBlocks)},
+    {{EXPORT(Inv_64f_A26), PointersFirst | MaskAll | ByBlock, twoToThe(-51.0)},
+     {EXPORT(Inv_64f_A50), PointersFirst | MaskAll | ByBlock, 3.6},
+     {EXPORT(Inv_64f_A53), LengthFirst | MaskAll, 0.5}}};
 
 const SpecialCases arithmeticCases{
     {"Add_??f_*", {inf, -inf}, {invalidNaN}},

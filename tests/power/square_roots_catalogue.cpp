@@ -85,9 +85,48 @@ const Function hypot32f{"power",
                           0.65,
                           {tinySum32fA24}}}};
 
+// A shorter leg from equal to too far apart to count, beside `longer`, in either order.
+Point besideLonger(double longer, Random& random) {
+    const double ratio = std::exp2(-random.between(0, random.unit() < 0.7 ? 8 : 60));
+    const double shorter = random.sign() * longer * ratio;
+    longer *= random.sign();
+    return random.sign() > 0 ? Point{longer, shorter} : Point{shorter, longer};
+}
+
+std::vector<Sampler> legSamplers64f() {
+    std::vector<Sampler> all = legSamplers();
+    // Where the sum leaves each level's fast range, and where the result becomes subnormal or
+    // overflows.
+    all.push_back(aimed(+[](Random& random) {
+        static const Draw sum = beside({0x1p-67, 0x1.00001p66, 0x1p-960, 0x1p1020});
+        static const Draw result = beside({0x1p-1022, DBL_MAX});
+        return legsOf(random.sign() > 0 ? std::sqrt(sum(random)) : result(random), random);
+    }));
+    // Where the element routines' scaling of the longer leg changes.
+    all.push_back(aimed(+[](Random& random) {
+        static const Draw longer = beside({0x1p-1022, 0x1p-998, 0x1p1023, DBL_MAX});
+        return besideLonger(longer(random), random);
+    }));
+    // Where the shorter leg's head is dropped: six binades apart.
+    all.push_back(aimed(+[](Random& random) {
+        static const Draw ratio = beside({0x1p-5, 0x1p-6, 0x1p-7});
+        const double longer = anyFinite()(random) * 0x1p-8;
+        return random.sign() > 0 ? Point{longer, longer * ratio(random)}
+                                 : Point{longer * ratio(random), longer};
+    }));
+    // The edges of the seed table's rows, for sums that leave the fast range.
+    all.push_back(aimed(+[](Random& random) {
+        static const Draw fraction = besideEdges(0x1p-8, 0, 1, 2);
+        const int binade = static_cast<int>(random.bits() % 1800) - 900;
+        const double sum = std::ldexp(fraction(random), binade + (binade < 0 ? -120 : 120));
+        return legsOf(std::sqrt(sum), random);
+    }));
+    return all;
+}
+
 const Function hypot64f{"power",
                         modestLegs,
-                        legSamplers(),
+                        legSamplers64f(),
                         {{EXPORT(Hypot_64f_A26), lengthFirst, twoToThe(-32.8)},
                          {EXPORT(Hypot_64f_A50), lengthFirst, 2.85},
                          {EXPORT(Hypot_64f_A53), pointersFirst | ByBlockWhenDirected, 1.0}}};

@@ -6,7 +6,7 @@
 namespace qzm::test {
 namespace {
 
-using std::numbers::pi;
+using std::numbers::ln2, std::numbers::pi;
 
 // Beside a multiple of `step`, where a part vanishes or the table's row changes.
 Draw besideMultiple(double step, double limit) {
@@ -30,7 +30,17 @@ std::vector<Sampler> samplers(double least, double largest, double realBound, do
             {uniform(2 * least, 2.1 * largest), tiny},
             {tiny, tiny},
             {anyReal, anyFinite()},
-            {small, eitherSign(anyBetween(1e-9, 1e9))}};
+            {small, eitherSign(anyBetween(1e-9, 1e9))},
+            // Where e^x leaves the range or a method's, and where its table's row changes.
+            aimed({beside({least, -realBound, -512, 512, realBound, largest}), small}),
+            aimed({besideEdges(ln2 / 128, 0, least, largest), small}),
+            aimed({besideEdges(ln2 / 128, ln2 / 256, least, largest), small}),
+            // Where the angle leaves a method's range, where its table's row changes, and where
+            // its reduction by quarter turns does.
+            aimed({small, eitherSign(beside({512, angleBound}))}),
+            aimed({small, eitherSign(besideEdges(pi / 256, pi / 512, 0, 7))}),
+            aimed({small, eitherSign(besideEdges(pi / 32, pi / 64, 0, 7))}),
+            aimed({small, eitherSign(besideEdges(pi / 2, pi / 4, 0, 7))})};
 }
 
 constexpr unsigned traits = LengthFirst | Nearest | X87Extended;

@@ -49,6 +49,92 @@ const Regions branching{{any, any},
                         {zero, moderate},
                         {moderate, zero}};
 
+// The same regions, aimed; `turn` swaps the parts, as `turned` does.
+std::vector<Sampler> aimedAt(const Regions& regions, bool turn, std::vector<Sampler> samplers) {
+    for (Sampler& sampler : turn ? turned(regions) : upright(regions)) {
+        samplers.push_back(aimed(sampler));
+    }
+    return samplers;
+}
+
+// Where the real functions of the parts change their method or the result leaves the range, and
+// where the angle's reduction changes.
+const Regions growingAims{
+    {beside({0.5, 26.166, 89.416, 512, 710.476, 2048}), uniform(0, 7)},
+    {anyBetween(0x1p-70, 2), beside({pi / 2, pi, 1001 * pi / 2, 0x1p17, 0x1p30})},
+    {beside({0x1p-5, 0x1p-11, 0x1p-18, 0x1p-26, 0x1p-67}), beside({0x1p-5, 0x1p-11, 0x1p-19})},
+    // Beside an axis.
+    {anyBetween(0x1p-40, 800), anyBetween(0x1p-1074, 0x1p-60)},
+    {anyBetween(0x1p-1074, 0x1p-60), anyBetween(0x1p-40, 0x1p30)}};
+
+std::vector<Sampler> growingSamplers(bool turn) {
+    return aimedAt(growingAims, turn, turn ? turned(growing) : upright(growing));
+}
+
+// z = sin(u + iv) lies on the ellipse A = cosh v with B = sin u: beside the switches of the arc
+// sine's and arc cosine's real part between x / A and the other leg, and of acosh A between the
+// logarithm and the form near 1.
+Point onEllipse(double u, double v, Random& random) {
+    const std::complex z = std::sin(std::complex(u, v));
+    return {random.sign() * z.real(), random.sign() * z.imag()};
+}
+
+Point besideCrossoverOfB(Random& random) {
+    static const Draw u = beside({std::asin(0.9), std::asin(0.6417)});
+    return onEllipse(u(random), anyBetween(0x1p-60, 40)(random), random);
+}
+
+Point besideCrossoverOfA(Random& random) {
+    static const Draw v = beside({std::acosh(1.5)});
+    return onEllipse(random.between(0, pi / 2), v(random), random);
+}
+
+const Regions branchingAims{{beside({1}), anyBetween(0x1p-70, 2)},
+                            {beside({1}), anyBetween(0x1p-1074, 0x1p-70)},
+                            {anyBetween(0x1p-70, 0x1p30), anyBetween(0x1p-1074, 0x1p-70)},
+                            {anyBetween(0x1p-1074, 0x1p-70), anyBetween(0x1p-70, 0x1p30)}};
+
+// The same point with its parts swapped, for a function turned by a right angle.
+template <Point (*draw)(Random&)>
+Point swapped(Random& random) {
+    const Point p = draw(random);
+    return {p[1], p[0]};
+}
+
+// The branching regions, turned or not, then these curves and the aims beside the axes.
+template <Point (*first)(Random&), Point (*second)(Random&)>
+std::vector<Sampler> besideCurves(bool turn, std::vector<Sampler> samplers) {
+    samplers.push_back(aimed(turn ? Sampler(swapped<first>) : Sampler(first)));
+    samplers.push_back(aimed(turn ? Sampler(swapped<second>) : Sampler(second)));
+    return aimedAt(branchingAims, turn, samplers);
+}
+
+std::vector<Sampler> ellipse(bool turn) {
+    return besideCurves<besideCrossoverOfB, besideCrossoverOfA>(
+        turn, turn ? turned(branching) : upright(branching));
+}
+
+// Where each part of the arc tangent changes its form: 1 - |z|^2 = +-0.03, and
+// 4x = 0.03 |1 - z|^2.
+Point besideDepthBound(Random& random) {
+    static const Draw radius = beside({std::sqrt(0.97), std::sqrt(1.03)});
+    const std::complex z = std::polar(radius(random), random.between(-pi, pi));
+    return {z.real(), z.imag()};
+}
+
+Point besideRealBound(Random& random) {
+    static const Draw factor = beside({1});
+    const double x = random.between(0.0076, 134.3);
+    const double y = std::sqrt(std::max(0.0, 4 * x / 0.03 - (x - 1) * (x - 1))) * factor(random);
+    return {random.sign() * x, random.sign() * y};
+}
+
+std::vector<Sampler> arcTangent(bool turn) {
+    const std::vector<Sampler> circle{nearUnitCircle, onUnitCircle};
+    return besideCurves<besideDepthBound, besideRealBound>(
+        turn, turn ? turned(branching, circle) : upright(branching, circle));
+}
+
 Point withExponent(Point base, Random& random, double reach) {
     return {base[0], base[1], random.between(-reach, reach), random.between(-reach, reach)};
 }
@@ -63,6 +149,17 @@ Point steepPower(Random& random) {
     return {z.real(), z.imag(), exponent, shared.between(-1, 1)};
 }
 
+// w ln z = s for an s whose real part lies beside one of the ends of the range of e^s.
+Point besideExponentBounds(Random& random) {
+    Random shared = random.perBatch();
+    const std::complex w(shared.sign() * std::exp2(shared.between(0, 10)), shared.between(-1, 1));
+    static const Draw wide = beside({-2048, -745.13, -744.44, -708.396, 709.7827, 2048});
+    static const Draw single = beside({-2048, -103.98, -103.279, -87.33655, 88.7228, 2048});
+    const double target = (random.isSingle() ? single : wide)(random);
+    const std::complex z = std::exp(std::complex(target, random.between(-3, 3)) / w);
+    return {z.real(), z.imag(), w.real(), w.imag()};
+}
+
 const Sampler everydayPower{uniform(-4, 4), uniform(-4, 4), uniform(-3, 3), uniform(-3, 3)};
 const std::vector<Sampler> powers{
     {anyFinite(), anyFinite(), uniform(-1.1, 1.1), uniform(-1, 1)},
@@ -71,7 +168,17 @@ const std::vector<Sampler> powers{
     {uniform(-4, 4), uniform(-4, 4), eitherSign(anyBetween(0x1p-70, 300)),
      eitherSign(anyBetween(0x1p-70, 300))},
     +[](Random& random) { return withExponent(nearUnitCircle(random), random, 200); },
-    steepPower};
+    steepPower,
+    // Where |z|^2 begins to be carried with its rounding errors, and the exponent magnifies them.
+    aimed(+[](Random& random) {
+        static const Draw radius = beside({std::sqrt(0.5), std::sqrt(1.5)});
+        const std::complex z = std::polar(radius(random), random.between(-pi, pi));
+        Random shared = random.perBatch();
+        return withExponent({z.real(), z.imag()}, shared, 300);
+    }),
+    // Where the real part of w ln z lets the result overflow or underflow, or goes past the bound
+    // beyond which the element routine computes no exponential.
+    aimed(besideExponentBounds)};
 
 // Exports
 
@@ -115,18 +222,18 @@ Export level(const char* name, Callable callable, unsigned traits, double ulps,
                            LEVELS(f##_64fc, 26, 50, 53, traits | Nearest, bound64, exceptions64))
 #define BY_PARTS(f, samplers, bound64) PER_ELEMENT(f, everyday, samplers, 0, bound64, none, none)
 
-BY_PARTS(Sinh, upright(growing), 0.505);
-BY_PARTS(Cosh, upright(growing), 0.505);
-BY_PARTS(Tanh, upright(growing), 0.505);
-BY_PARTS(Sin, turned(growing), 0.505);
-BY_PARTS(Cos, turned(growing), 0.505);
-BY_PARTS(Tan, turned(growing), 0.505);
-BY_PARTS(Asinh, turned(branching), 0.505);
-BY_PARTS(Acosh, upright(branching), 0.505);
-BY_PARTS(Atanh, upright(branching, {nearUnitCircle, onUnitCircle}), 0.55);
-BY_PARTS(Asin, upright(branching), 0.505);
-BY_PARTS(Acos, upright(branching), 0.505);
-BY_PARTS(Atan, turned(branching, {nearUnitCircle, onUnitCircle}), 0.55);
+BY_PARTS(Sinh, growingSamplers(false), 0.505);
+BY_PARTS(Cosh, growingSamplers(false), 0.505);
+BY_PARTS(Tanh, growingSamplers(false), 0.505);
+BY_PARTS(Sin, growingSamplers(true), 0.505);
+BY_PARTS(Cos, growingSamplers(true), 0.505);
+BY_PARTS(Tan, growingSamplers(true), 0.505);
+BY_PARTS(Asinh, ellipse(true), 0.505);
+BY_PARTS(Acosh, ellipse(false), 0.505);
+BY_PARTS(Atanh, arcTangent(false), 0.55);
+BY_PARTS(Asin, ellipse(false), 0.505);
+BY_PARTS(Acos, ellipse(false), 0.505);
+BY_PARTS(Atan, arcTangent(true), 0.55);
 PER_ELEMENT(Log10, everyday, upright(branching, {nearUnitCircle, onUnitCircle}), 0, 0.53, none,
             log10Of64fc);
 PER_ELEMENT(Pow, everydayPower, powers, ByModulus, 0.6, powerOf32fc, powerOf64fc);
