@@ -100,8 +100,10 @@ const Exception resultBelowOne{
     2.7};
 
 // The row of u in the tables of A50 and A53, which cut each octave of u into 4 slices, counted
-// downward from 1: row 1 holds u from 7/8 to 1.
+// downward from 1: row 1 holds u from 7/8 to 1. Arguments outside (0, 1), NaNs among them, have
+// none.
 int rowOf(double u) {
+    if (!(u > 0 && u < 1)) return 0;
     int exponent;
     const double significand = 2 * std::frexp(u, &exponent);
     return 4 * -exponent + 4 - static_cast<int>(4 * (significand - 1));
