@@ -67,8 +67,14 @@ const Function erfInv32f{"special",
 // itself rounded where it is coarser than the argument. Where the result lies just below a power of
 // two, and those two factors well above one, each rounding can be worth most of an ulp of the
 // result, and the product adds its own.
+//
+// c0 is the polynomial's value at a slice's centre, where no other coefficient can make up for its
+// rounding: in some rows that rounding with the others passes 2 ulp whatever c0 is stored. In
+// others it is the fit's own error that passes it: a tenth of an ulp where the roundings already
+// take nearly 2, most of one where they take less.
 const Exception resultJustBelowOne{
-    "|x| from 0.6875 to 0.75, where the result lies just below 1 and the polynomial's value above",
+    "|x| from 0.6875 to 0.75, where the result lies just below 1 and the polynomial's value above: "
+    "the fit's own error",
     [](const Point& p) { return std::abs(p[0]) >= 0.6875 && std::abs(p[0]) <= 0.75; }, 2.2};
 
 const Function erfInv64f{
@@ -92,13 +98,6 @@ const Function erfcInv32f{
      {EXPORT(ErfcInv_32f_A21), fromEndsTraits, 3.0},
      {EXPORT(ErfcInv_32f_A24), fromEndsTraits, 0.51}}};
 
-const Exception resultBelowOne{
-    "y from 0.156 to 0.5 or from 1.5 to 1.844, where the result lies just below a power of two",
-    [](const Point& p) {
-        return std::min(p[0], 2 - p[0]) >= 0.15625 && std::min(p[0], 2 - p[0]) < 0.5;
-    },
-    2.7};
-
 // The row of u in the tables of A50 and A53, which cut each octave of u into 4 slices, counted
 // downward from 1: row 1 holds u from 7/8 to 1. Arguments outside (0, 1), NaNs among them, have
 // none.
@@ -109,14 +108,27 @@ int rowOf(double u) {
     return 4 * -exponent + 4 - static_cast<int>(4 * (significand - 1));
 }
 
+bool inRows(double u, std::initializer_list<int> rows) {
+    return u > 0 && std::ranges::find(rows, rowOf(u)) != rows.end();
+}
+
+// Rows 7 to 11: the result lies just below a power of two, y - 1 is rounded where y is below 1/2,
+// and c0 lies 0.19 to 0.42 of its last place from the quotient at the centre.
+const Exception erfcInvC0Rounding{
+    "y from 0.156 to 0.375 or from 1.625 to 1.844, where the result lies just below a power of "
+    "two: the rounding of c0",
+    [](const Point& p) {
+        return inRows(std::min(p[0], 2 - p[0]), {7, 8, 9, 10, 11});
+    },
+    2.7};
+
 // Rows in which the result passes a power of two: just below it the result's last place is half
 // that of the polynomial's value, whose rounding then counts twice.
-const Exception erfcInvPassingTwoOrFour{
-    "y from 2^-8 to 1.5 * 2^-8 or from 2^-26 to 1.25 * 2^-26, or as far below 2, where the result "
-    "passes 2 or 4",
+const Exception erfcInvFit{
+    "y from 0.4375 to 0.5, from 2^-8 to 1.5 * 2^-8 or from 2^-26 to 1.25 * 2^-26, or as far below "
+    "2, where the result passes 0.5, 2 or 4: the fit's own error",
     [](const Point& p) {
-        const int row = rowOf(std::min(p[0], 2 - p[0]));
-        return row == 31 || row == 32 || row == 104;
+        return inRows(std::min(p[0], 2 - p[0]), {5, 31, 32, 104});
     },
     2.2};
 
@@ -129,7 +141,7 @@ const Function erfcInv64f{
              0x1.08ddd14f7cb68p-26}),
      aimed(besideSliceEdges(0, 2))},
     {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {resultBelowOne, erfcInvPassingTwoOrFour}},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {erfcInvC0Rounding, erfcInvFit}},
      {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
 
 const Function cdfNormInv32f{
@@ -140,22 +152,21 @@ const Function cdfNormInv32f{
      {EXPORT(CdfNormInv_32f_A21), fromEndsTraits, 3.1},
      {EXPORT(CdfNormInv_32f_A24), fromEndsTraits, 0.51}}};
 
-// Below one quarter 2p - 1 is rounded as well.
-const Exception resultBelowTwo{
-    "p from 0.0195 to 0.0313 or from 0.156 to 0.25, or as far below 1, where the result lies just "
-    "below a power of two or 2p - 1 is rounded",
+// Below one quarter 2p - 1 is rounded as well. In rows 5 to 7, 17 and 18 c0 lies up to 0.41 of its
+// last place from the quotient at the centre.
+const Exception cdfNormInvC0Rounding{
+    "p from 0.0234 to 0.0313 or from 0.156 to 0.25, or as far below 1, where the result lies just "
+    "below a power of two or 2p - 1 is rounded: the rounding of c0",
     [](const Point& p) {
-        const double u = 2 * std::min(p[0], 1 - p[0]);
-        return (u >= 0x1.4p-5 && u < 0x1p-4) || (u >= 0.3125 && u < 0.5);
+        return inRows(2 * std::min(p[0], 1 - p[0]), {5, 6, 7, 17, 18});
     },
     2.75};
 
-const Exception cdfNormInvPassingFourOrEight{
-    "p from 2^-15 to 1.25 * 2^-15 or from 1.25 * 2^-51 to 1.5 * 2^-51, or as far below 1, where "
-    "the result passes -4 or -8",
+const Exception cdfNormInvFit{
+    "p from 0.0195 to 0.0234, from 2^-15 to 1.25 * 2^-15 or from 1.25 * 2^-51 to 1.5 * 2^-51, or "
+    "as far below 1, where the result passes -2, -4 or -8: the fit's own error",
     [](const Point& p) {
-        const int row = rowOf(2 * std::min(p[0], 1 - p[0]));
-        return row == 56 || row == 199;
+        return inRows(2 * std::min(p[0], 1 - p[0]), {19, 56, 199});
     },
     2.2};
 
@@ -168,10 +179,7 @@ const Function cdfNormInv64f{
          {0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6, 0x1.aa91931ade158p-6}),
      aimed(besideSliceEdges(0, 1))},
     {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(CdfNormInv_64f_A50),
-      fromEndsTraits,
-      1.95,
-      {resultBelowTwo, cdfNormInvPassingFourOrEight}},
+     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 1.95, {cdfNormInvC0Rounding, cdfNormInvFit}},
      {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};
 
 constexpr const char* allInverses = "ErfInv_* ErfcInv_* CdfNormInv_*";
