@@ -234,8 +234,10 @@ BY_PARTS(Atanh, arcTangent(false), 0.55);
 BY_PARTS(Asin, ellipse(false), 0.505);
 BY_PARTS(Acos, ellipse(false), 0.505);
 BY_PARTS(Atan, arcTangent(true), 0.55);
-PER_ELEMENT(Log10, everyday, upright(branching, {nearUnitCircle, onUnitCircle}), 0, 0.53, none,
-            log10Of64fc);
+// The logarithm's switches: x beside 1, where ln |z| cancels, and either part beside an axis.
+PER_ELEMENT(Log10, everyday,
+            aimedAt(branchingAims, false, upright(branching, {nearUnitCircle, onUnitCircle})), 0,
+            0.53, none, log10Of64fc);
 PER_ELEMENT(Pow, everydayPower, powers, ByModulus, 0.6, powerOf32fc, powerOf64fc);
 PER_ELEMENT(Powx, everydayPower, powers, ByModulus, 0.6, powerOf32fc, powerOf64fc);
 
