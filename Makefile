@@ -49,10 +49,13 @@ test-linux:
 	build/linux/bin/qzmel_snapshot write build/linux/snapshot
 
 # MPFR is not packaged for MinGW: the DLL's accuracy follows from its equalling the Linux build.
+# One Wine server serves all the programs that follow: each new one could otherwise meet the last
+# one's server as it exits.
 test-windows: test-linux
 	@tools/need.sh $(WINDOWS_PACKAGES)
 	$(call build,windows,--toolchain cmake/mingw-w64.cmake,all)
 	wineboot --init >/dev/null 2>&1
+	wineserver -w && wineserver -p30
 	$(call ctest,windows)
 	wine build/windows/bin/qzmel_snapshot.exe check build/linux/snapshot
 	tools/check_binary.sh build/windows/bin/qzmel-7.1.dll
