@@ -89,15 +89,18 @@ struct MethodA53 {
         return splitLegs64f(legs, gap).expandedSumOfSquares();
     }
 
+    // The root unsummed: the exact product of head and seed, and the rest.
     template <class V>
-    static V root(TwoPart<V> sum) {
+    static TwoPart<V> rootInTerms(TwoPart<V> sum) {
         const V s = sumOf(sum);
-        return sqrtOfParts<5>(s, sum, rsqrtSeed64f(s));
+        return sqrtOfPartsInTerms<5>(s, sum, rsqrtSeed64f(s));
     }
 
-    static TwoPart<double> rootInTerms(TwoPart<double> sum) {
-        const double s = sumOf(sum);
-        return sqrtOfPartsInTerms<5>(s, sum, rsqrtSeed64f(s));
+    // The exact product is added last, so only that sum rounds noticeably.
+    template <class V>
+    static V root(TwoPart<V> sum) {
+        const TwoPart<V> terms = rootInTerms(sum);
+        return terms.low + terms.high;
     }
 };
 
