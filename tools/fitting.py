@@ -1,5 +1,7 @@
 """Polynomial fits for the table scripts. Coefficients are listed lowest order first."""
 
+import math
+
 from mpmath import cos, fdot, ldexp, lu_solve, matrix, mp, mpf, pi, sqrt
 
 from tablegen import PRECISION, neighbour, to_double, to_float, ulp
@@ -369,3 +371,98 @@ def equioscillating_fit(f, low, high, degree, relative=True, stand_in_degree=Non
         if settled:
             break
     return fit
+
+
+def solved(matrix_rows, right):
+    """x with matrix_rows . x = right, by Gaussian elimination with partial pivoting, in floats."""
+    size = len(matrix_rows)
+    rows = [[*row, value] for row, value in zip(matrix_rows, right)]
+    for column in range(size):
+        pivot = max(range(column, size), key=lambda r: abs(rows[r][column]))
+        rows[column], rows[pivot] = rows[pivot], rows[column]
+        if rows[column][column] == 0:
+            raise ZeroDivisionError("singular system")
+        for r in range(column + 1, size):
+            factor = rows[r][column] / rows[column][column]
+            if factor:
+                rows[r] = [a - factor * b for a, b in zip(rows[r], rows[column])]
+    x = [0.0] * size
+    for r in reversed(range(size)):
+        x[r] = (rows[r][size] - fdot_floats(rows[r][r + 1:size], x[r + 1:])) / rows[r][r]
+    return x
+
+
+def fdot_floats(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def discrete_minimax(rows, residuals, iterations=20000):
+    """x with the least max_i |residuals[i] + rows[i] . x|, in floats, and that least maximum.
+
+    The problem is the linear programme: least t with s (residuals[i] + rows[i] . x) <= t for both
+    signs s. Its dual has one equation per unknown, and one more, so the simplex method works on
+    bases of that size whatever the number of points: maximise sum y_i s r_i over y >= 0 with
+    sum y_i s rows[i] = 0 and sum y_i = 1. The basis found names the points where the optimum's
+    error is greatest, which then give x. Dantzig's rule picks the entering column until the
+    objective stalls, which degenerate bases cause; Bland's rule then ends the stall.
+    """
+    size = len(rows[0]) + 1
+    columns, costs = [], []
+    for row, residual in zip(rows, residuals):
+        for sign in (1.0, -1.0):
+            columns.append([sign * value for value in row] + [1.0])
+            costs.append(-sign * residual)
+    count = len(columns)
+    columns += [[1.0 if k == j else 0.0 for k in range(size)] for j in range(size)]
+    right = [0.0] * (size - 1) + [1.0]
+
+    def simplex(cost, basis, eligible):
+        last, stalled = None, 0
+        for _ in range(iterations):
+            matrix_b = [list(column) for column in zip(*(columns[j] for j in basis))]
+            y = solved(matrix_b, right)
+            value = fdot_floats([cost[j] for j in basis], y)
+            stalled = stalled + 1 if last is not None and value >= last - 1e-10 else 0
+            last, bland = value, stalled > 20
+            prices = solved([columns[j] for j in basis], [cost[j] for j in basis])
+            entering, least, inside = None, -1e-9, set(basis)
+            for j in range(eligible):
+                if j not in inside:
+                    reduced = cost[j] - fdot_floats(prices, columns[j])
+                    if reduced < least:
+                        entering, least = j, reduced
+                        if bland:
+                            break
+            if entering is None:
+                return basis
+            direction = solved(matrix_b, columns[entering])
+            leaving, ratio = None, None
+            for k in range(size):
+                if direction[k] > 1e-12:
+                    q = y[k] / direction[k]
+                    if (ratio is None or q < ratio - 1e-15
+                            or (bland and q <= ratio + 1e-15 and basis[k] < basis[leaving])):
+                        leaving, ratio = k, q
+            if leaving is None:
+                raise ArithmeticError("the programme is unbounded")
+            basis[leaving] = entering
+        raise ArithmeticError("the simplex method did not converge")
+
+    # First the artificial columns, one per equation, are priced out.
+    basis = simplex([0.0] * count + [1.0] * size, list(range(count, count + size)), count + size)
+    for k, j in enumerate(basis):
+        if j >= count:
+            for candidate in (c for c in range(count) if c not in basis):
+                trial = basis[:k] + [candidate] + basis[k + 1:]
+                try:
+                    solved([list(column) for column in zip(*(columns[i] for i in trial))], right)
+                except ZeroDivisionError:
+                    continue
+                basis = trial
+                break
+    basis = simplex(costs + [math.inf] * size, basis, count)
+    # The basis points' errors are the greatest: s (r_i + rows[i] . x) = t.
+    solution = solved([[-value for value in columns[j][:-1]] + [1.0] for j in basis],
+                      [-costs[j] for j in basis])
+    *x, _ = solution
+    return x, max(abs(r + fdot_floats(row, x)) for row, r in zip(rows, residuals))

@@ -1720,8 +1720,12 @@ alignas(16) inline constexpr Table<double, 849, 4> cdfNormInvRowsA26{{
 // coefficients rounded to nearest. Row 0 serves w = 1; the others follow downward to 2^-53, 4 to an
 // octave. g is the distance of w's significand from the middle of its slice. Rows whose rounded
 // evaluation can err by more than 2 ulps are fitted again to the evaluation's roundings, judged
-// also just below each power of two that the result passes, but for the first and last slices.
-// Entry 11 of row 212 holds a value of its own, within 24 units in its last place of the fit's.
+// also just below each power of two that the result passes, but for the first and last slices. A
+// row still above the limit is fitted once more: c0 is rounded to the nearest double, or the next
+// on the other side, and the other coefficients have the least error weighted by the room that the
+// roundings leave below the limit. The new row is kept where it lowers the bound, each point's
+// roundings counted only up to the limit. Entry 11 of row 212 holds a value of its own, within 24
+// units in its last place of the fit's.
 alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
     {0x1.c5bf891b4ef6bp-1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {0x1.c636951597e17p-1, -0x1.dd368964f8386p-7, 0x1.e153d5b994738p-5, -0x1.08b9ca446bbdap-8,
@@ -1736,18 +1740,18 @@ alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
     {0x1.df3ddf53c25dap-1, -0x1.062d1f3512709p-3, 0x1.c583066dcdfc1p-4, -0x1.cff01d5afcfd1p-5,
      0x1.523a793b9c628p-5, -0x1.d24664f7d9febp-6, 0x1.5c8ba6e4406a5p-6, -0x1.06e585a40faeap-6,
      0x1.974d326c9e62fp-7, -0x1.3fa79a0eef19p-7, 0x1.066046894944ap-7, -0x1.a7a6e057fba38p-8},
-    {0x1.edbed03fa58dbp-1, -0x1.6a1ad0988db14p-4, 0x1.3aae67d49dc26p-5, -0x1.9ef671d47a767p-7,
-     0x1.5976d2f1ffcc8p-8, -0x1.22b184488d5c1p-9, 0x1.01d0429112957p-10, -0x1.d3cdbc59b7cb2p-12,
-     0x1.b1c4c3d23059fp-13, -0x1.98794ce7c57b2p-14, 0x1.89f37438806ffp-15, -0x1.7c4d64255731cp-16},
+    {0x1.edbed03fa58dbp-1, -0x1.6a1ad0988db2p-4, 0x1.3aae67d49f8cbp-5, -0x1.9ef671d4f568cp-7,
+     0x1.5976d2e57a644p-8, -0x1.22b182092a53cp-9, 0x1.01d04e56d1e7ap-10, -0x1.d3d55eb24d736p-12,
+     0x1.b1cd02f26fadap-13, -0x1.935f76f63a0e5p-14, 0x1.7c87ee0fa0738p-15, -0x1.420792023ac82p-15},
     {0x1.fa674944881cdp-1, -0x1.c40e0a93ecab3p-4, 0x1.9c147280d446ep-5, -0x1.42d139e2415afp-6,
      0x1.301f82b47240ep-7, -0x1.285c98820fa31p-8, 0x1.2e2bea382c1fp-9, -0x1.3c36e31877defp-10,
      0x1.51f4e5937e20ep-11, -0x1.6f0468181e3a1p-12, 0x1.99bc58b5d14c1p-13, -0x1.c879e91f231bbp-14},
     {0x1.0528c94e1a20cp0, -0x1.1e8144846cc19p-3, 0x1.1c6502f110e3p-4, -0x1.0c351500d2943p-5,
      0x1.26b18987455c7p-6, -0x1.53930282399a4p-7, 0x1.982f0b2f0cdd4p-8, -0x1.f864b901858d1p-9,
      0x1.3e3f4deffdeb3p-9, -0x1.98355fff63193p-10, 0x1.0ec3d76f34c64p-10, -0x1.64ae7d021fad4p-11},
-    {0x1.0f6021d8cfc25p0, -0x1.74fbda527d1c2p-3, 0x1.a522c35682b3dp-4, -0x1.ea4b8d2f09c09p-5,
-     0x1.461e2740077adp-5, -0x1.cac404ddd7403p-6, 0x1.5059eaaf3c17cp-6, -0x1.fb799ef914238p-7,
-     0x1.86f5dc356bc51p-7, -0x1.32434e5081454p-7, 0x1.f58c849a91226p-8, -0x1.943cae153ac7p-8},
+    {0x1.0f6021d8cfc25p0, -0x1.74fbda527d1cap-3, 0x1.a522c3567e872p-4, -0x1.ea4b8d2f14f22p-5,
+     0x1.461e274ee151dp-5, -0x1.cac404a04bf62p-6, 0x1.5059d7ec2e8d8p-6, -0x1.fb79fc2c453ebp-7,
+     0x1.86ffd8ab7ceb8p-7, -0x1.3227f3b1cea43p-7, 0x1.f3a74fe4e2e9p-8, -0x1.99c2c0405ed64p-8},
     {0x1.19287f4be5c77p0, -0x1.d372d561fa507p-4, 0x1.2d76be1084ae4p-5, -0x1.a66789b160e88p-7,
      0x1.4f4535b4efe07p-8, -0x1.1a912e36e4d36p-9, 0x1.f08df5a0442b8p-11, -0x1.c12781e452e6p-12,
      0x1.9f209cdaf1ec6p-13, -0x1.861f3cc4283dp-14, 0x1.779edc1104f14p-15, -0x1.6a245f0e3ae67p-16},
@@ -1817,9 +1821,9 @@ alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
     {0x1.faa8d9c898f1cp0, -0x1.478ab2ed865fbp-3, 0x1.bdf6c0c4bcc07p-5, -0x1.a0fabe5b5c483p-6,
      0x1.bc664532970a1p-7, -0x1.fc7317ee1a994p-8, 0x1.301ea753f795ep-8, -0x1.771c9df6ba2cbp-9,
      0x1.d90b8508d3abcp-10, -0x1.2f6a00f6774f4p-10, 0x1.92be783a49f13p-11, -0x1.0990092f6f112p-11},
-    {0x1.02f12469582c4p1, -0x1.8b2ca5f0bcf6bp-3, 0x1.48613e8f667a6p-4, -0x1.77755e875375bp-5,
-     0x1.e9475e7ae5b06p-6, -0x1.56361a4e8ddeep-6, 0x1.f47ab4f4c8f9ep-7, -0x1.7953803d0aa7ep-7,
-     0x1.22c9626db8155p-7, -0x1.c7f4468add116p-8, 0x1.75cad80e6af74p-8, -0x1.2dcbac61c109dp-8},
+    {0x1.02f12469582c4p1, -0x1.8b2ca5f0bcf29p-3, 0x1.48613e8f5f671p-4, -0x1.77755e86bef9p-5,
+     0x1.e9475eb3eddb8p-6, -0x1.56361ce29c65dp-6, 0x1.f47a65f78baa7p-7, -0x1.794fe601b4ec3p-7,
+     0x1.22dfa1ebf75b8p-7, -0x1.c9f9694fd47c8p-8, 0x1.7166ad7d9a01dp-8, -0x1.f64a33051766dp-9},
     {0x1.07fa50c3a5f75p1, -0x1.d493101a3393cp-4, 0x1.d2dcda394827ap-6, -0x1.40701ec3bd2c7p-7,
      0x1.f54ac5f8d41bcp-9, -0x1.a4dcc043ab5ap-10, 0x1.7163d06bb1bdbp-11, -0x1.4e41ccea89d19p-12,
      0x1.3542242f72d6fp-13, -0x1.23073bbb657f6p-14, 0x1.18a55b9184258p-15, -0x1.0f0d4bc3c36bp-16},
@@ -2033,9 +2037,9 @@ alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
     {0x1.fb8fdb0284a21p1, -0x1.6caa3cbb10312p-4, 0x1.017a03e1ce795p-5, -0x1.ec7e666e7b089p-7,
      0x1.0a3dad76c34b9p-7, -0x1.33c6532b5f864p-8, 0x1.73208df64c598p-9, -0x1.ccb9ea6bcd0dep-10,
      0x1.24141f5577125p-10, -0x1.786b1f71d833dp-11, 0x1.f5beecac83551p-12, -0x1.4c2202bfe5b83p-12},
-    {0x1.feb2778b7015cp1, -0x1.bb1d9ba034a3fp-4, 0x1.7e8605134f037p-5, -0x1.bf3419e90e7c6p-6,
-     0x1.27821f48c5e0ep-6, -0x1.a18c6e7ff340dp-7, 0x1.33b5665c73876p-7, -0x1.d2e75b2a8cab2p-8,
-     0x1.69c7572a18009p-8, -0x1.1d1574b207092p-8, 0x1.d11d99b251082p-9, -0x1.6d4c17d6ec227p-9},
+    {0x1.feb2778b7015cp1, -0x1.bb1d9ba034a7ep-4, 0x1.7e8605133d69bp-5, -0x1.bf3419e9087f9p-6,
+     0x1.27821f8e8fc47p-6, -0x1.a18c6ea5823e8p-7, 0x1.33b507a1cd04cp-7, -0x1.d2e719ce10fbp-8,
+     0x1.69fbfb4a07a2ap-8, -0x1.1d2ad642abb78p-8, 0x1.c6d3bf720e36dp-9, -0x1.688e929a3a895p-9},
     {0x1.00c3d5f0b972ep2, -0x1.087b8262afaa4p-4, 0x1.12100f700f972p-6, -0x1.8088d36ae782dp-8,
      0x1.30f1121fb86p-9, -0x1.028ac62d40325p-10, 0x1.c94b26dd14734p-12, -0x1.a057dad39d545p-13,
      0x1.832f19fdc0de1p-14, -0x1.6df6823d8979ap-15, 0x1.6249ca8a1011fp-16, -0x1.57649ca501c3bp-17},
@@ -2364,8 +2368,11 @@ alignas(16) inline constexpr Table<double, 213, 12> erfInvRowsA50{{
 
 // The same times sqrt 2. Rows whose rounded evaluation can err by more than 2 ulps are fitted again
 // to the evaluation's roundings, judged also just below each power of two that the result passes,
-// but for the first and last slices. Entry 11 of row 212 holds a value of its own, within 24 units
-// in its last place of the fit's.
+// but for the first and last slices. A row still above the limit is fitted once more: c0 is rounded
+// to the nearest double, or the next on the other side, and the other coefficients have the least
+// error weighted by the room that the roundings leave below the limit. The new row is kept where it
+// lowers the bound, each point's roundings counted only up to the limit. Entry 11 of row 212 holds
+// a value of its own, within 24 units in its last place of the fit's.
 alignas(16) inline constexpr Table<double, 213, 12> cdfNormInvRowsA50{{
     {0x1.40d931ff62706p0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {0x1.412d5fc4a071ap0, -0x1.5170c95a31249p-6, 0x1.545994afda3b6p-4, -0x1.7660f4cf47476p-8,
@@ -2419,12 +2426,12 @@ alignas(16) inline constexpr Table<double, 213, 12> cdfNormInvRowsA50{{
     {0x1.0124f732d0cf7p1, -0x1.74ecc82124e75p-3, 0x1.91d4096869df3p-5, -0x1.15230e4154d29p-6,
      0x1.b0ecbc208e5aap-8, -0x1.6a80832ccad24p-9, 0x1.3d4e8491600ccp-10, -0x1.1e678e3d097ccp-11,
      0x1.0860bbd1d1cc7p-12, -0x1.f08e21cd0d5dp-14, 0x1.ddebc5170b4c5p-15, -0x1.ccba4b075a651p-16},
-    {0x1.0766ba581bb3ap1, -0x1.ae9f2c4ee3f2p-3, 0x1.092382c320df6p-4, -0x1.a56228ca7a69dp-6,
-     0x1.7b922794cc317p-7, -0x1.6eab0f8e544d7p-8, 0x1.725285843e2fp-9, -0x1.81b15c4357198p-10,
-     0x1.9acfe446a1115p-11, -0x1.bd2b662a75471p-12, 0x1.f03e53e91f2ap-13, -0x1.142c238502d0ep-13},
-    {0x1.0eb4a3eb614ebp1, -0x1.fc8772d7da55cp-3, 0x1.6e597645cfe0ep-4, -0x1.578d0001568e3p-5,
-     0x1.6d90d5005cbc4p-6, -0x1.a14e6580b923p-7, 0x1.f21b21a3ab423p-8, -0x1.329293bd53dd8p-8,
-     0x1.81e9d4701a8b2p-9, -0x1.ee40b3433847fp-10, 0x1.4787a8d83878cp-10, -0x1.af46f48e1f50fp-11},
+    {0x1.0766ba581bb3ap1, -0x1.ae9f2c4ee3f22p-3, 0x1.092382c321f98p-4, -0x1.a56228ca6cd6dp-6,
+     0x1.7b922783cb68bp-7, -0x1.6eab0ffa9b262p-8, 0x1.7252b307dbf8dp-9, -0x1.81b02d856efd5p-10,
+     0x1.9a9d6917f039ep-11, -0x1.be84edb44859dp-12, 0x1.0200c30bf97a2p-12, -0x1.9e41401fa165ep-14},
+    {0x1.0eb4a3eb614ebp1, -0x1.fc8772d7da58ap-3, 0x1.6e597645d1b32p-4, -0x1.578d000166237p-5,
+     0x1.6d90d4f9b6617p-6, -0x1.a14e6543364d9p-7, 0x1.f21b28c833055p-8, -0x1.32929f501abafp-8,
+     0x1.81ea09640c9b2p-9, -0x1.ee7234e99f4d7p-10, 0x1.46e19bf50efe1p-10, -0x1.9c063414d1b4bp-11},
     {0x1.1776bd2015cefp1, -0x1.35d9361ec47acp-2, 0x1.0df648d52dd3p-3, -0x1.34fb86025d449p-4,
      0x1.91b4febf1a43dp-5, -0x1.183a51acc6223p-5, 0x1.98d9e64ff159ep-6, -0x1.33982e4195f75p-6,
      0x1.d936a1246e42bp-7, -0x1.726396749e3ccp-7, 0x1.2f2b499993b0ep-7, -0x1.e8c234cd5045p-8},
@@ -2533,9 +2540,9 @@ alignas(16) inline constexpr Table<double, 213, 12> cdfNormInvRowsA50{{
     {0x1.f774711f85b0dp1, -0x1.656f55fe8ea4bp-3, 0x1.ebe9d2082c4ep-5, -0x1.d160f8f13b6e5p-6,
      0x1.f3d0db9fbb30fp-7, -0x1.1f8528fbfc058p-7, 0x1.596e22ec9d159p-8, -0x1.ab8c6c611f6ebp-9,
      0x1.0e5e8b50df846p-9, -0x1.5bb1ccf395648p-10, 0x1.ce8ed49437006p-11, -0x1.31a5958399feap-11},
-    {0x1.fd95fc6d838b3p1, -0x1.b03642fc362b5p-3, 0x1.6bdf1793796ep-4, -0x1.a4eddd430fdffp-5,
-     0x1.145800a4a451ap-5, -0x1.84a92eca5a2edp-6, 0x1.1d65378966767p-6, -0x1.afca8980861e9p-7,
-     0x1.4db2c45d20bd3p-7, -0x1.063fc34a4fb1ap-7, 0x1.aef0b2c36f45dp-8, -0x1.5cade67a1f13p-8},
+    {0x1.fd95fc6d838b3p1, -0x1.b03642fc362bbp-3, 0x1.6bdf17937c1eep-4, -0x1.a4eddd42fdab3p-5,
+     0x1.1458009969c98p-5, -0x1.84a92f1345a14p-6, 0x1.1d65481d682b7p-6, -0x1.afca238e52926p-7,
+     0x1.4da8a009c0fc7p-7, -0x1.065ae384eaca6p-7, 0x1.b11e04a2565d6p-8, -0x1.57e2a5a739bd7p-8},
     {0x1.018cd13f677b2p2, -0x1.00dbe287083d4p-3, 0x1.03ba6a204bc9dp-5, -0x1.68b00c732c33fp-7,
      0x1.1c389d051271dp-8, -0x1.dfc4bc9c0fc2p-10, 0x1.a6cf220e78ce9p-11, -0x1.7fdacf6d37e51p-12,
      0x1.641f2a5c1f0b4p-13, -0x1.4fea5ab9c6e3p-14, 0x1.449b525963c4ep-15, -0x1.3a1b3260984a9p-16},
@@ -2962,9 +2969,9 @@ alignas(16) inline constexpr Table<double, 213, 12> cdfNormInvRowsA50{{
     {0x1.fed4352736da1p2, -0x1.370f20b9c8568p-4, 0x1.791873a539544p-6, -0x1.3328cc6809479p-7,
      0x1.1a2cf6e48f6dep-8, -0x1.14d8e7f276cc1p-9, 0x1.1b250054a6855p-10, -0x1.2a00d8f9788f2p-11,
      0x1.4042bbfcf3348p-12, -0x1.5dbfa173a70b6p-13, 0x1.889fe4ad1b42p-14, -0x1.b7e050a329112p-15},
-    {0x1.0012c64c7cfe3p3, -0x1.6eb269bf8b42fp-4, 0x1.06b494226be2dp-5, -0x1.f9cc52d2231bp-7,
-     0x1.1293999c0c3c6p-7, -0x1.3e6096afa880fp-8, 0x1.80d3edf299ba7p-9, -0x1.deab248f2ee0fp-10,
-     0x1.2ff45f186f0aap-10, -0x1.884888ed74fe3p-11, 0x1.05c99eea30b47p-11, -0x1.5afe5df96d1cap-12},
+    {0x1.0012c64c7cfe3p3, -0x1.6eb269bf8b69fp-4, 0x1.06b494228a219p-5, -0x1.f9cc52d4e5ef5p-7,
+     0x1.129398bb374adp-7, -0x1.3e608b5d7202dp-8, 0x1.80d652fbba17cp-9, -0x1.dec9b99cce2e8p-10,
+     0x1.2e9b0ded90138p-10, -0x1.777ac1ac954ebp-11, 0x1.4a3fe5f4ab616p-11, -0x1.2674b895633a8p-10},
     {0x1.00dcd4f6db4e1p3, -0x1.bed9076ad4d76p-4, 0x1.874ce04e3e924p-5, -0x1.cc6c31b297bd9p-6,
      0x1.317ed582b581ep-6, -0x1.b0f450f467068p-7, 0x1.3fcfb972ac0b6p-7, -0x1.e6343c44ece3p-8,
      0x1.7947395ed45c4p-8, -0x1.2988f4e758cc1p-8, 0x1.ea82db1449438p-9, -0x1.8e1181a2f09fbp-9},

@@ -69,13 +69,19 @@ const Function erfInv32f{"special",
 // result, and the product adds its own.
 //
 // c0 is the polynomial's value at a slice's centre, where no other coefficient can make up for its
-// rounding: in some rows that rounding with the others passes 2 ulp whatever c0 is stored. In
-// others it is the fit's own error that passes it: a tenth of an ulp where the roundings already
-// take nearly 2, most of one where they take less.
-const Exception resultJustBelowOne{
-    "|x| from 0.6875 to 0.75, where the result lies just below 1 and the polynomial's value above: "
-    "the fit's own error",
-    [](const Point& p) { return std::abs(p[0]) >= 0.6875 && std::abs(p[0]) <= 0.75; }, 2.2};
+// rounding: in some rows that rounding with the others passes 2 ulp whatever c0 is stored. In a few
+// others the roundings pass it by themselves, in a narrow band where the result lies just below a
+// power of two and the polynomial's value above it, and the distance is rounded too.
+//
+// The points at which the result passes a power of two: erf, erfc and the normal distribution at
+// 1/2, 1, 2, 4 and 8.
+const std::vector<double> erfInvCrossings{0x1.0a7ef5c18edd2p-1, 0x1.af767a741088bp-1,
+                                          0x1.fd9ae142795e3p-1, 0x1.ffffff7b91176p-1};
+const std::vector<double> erfcInvCrossings{0x1.eb02147ce245cp-2, 0x1.4226162fbddd5p-3,
+                                           0x1.328f5ec350e67p-8, 0x1.08ddd13bd35e7p-26};
+const std::vector<double> cdfNormInvCrossings{0x1.3bf143b9aa712p-2, 0x1.44ed0bb7cb20bp-3,
+                                              0x1.74bcf82c9d860p-6, 0x1.09ad7954afff8p-15,
+                                              0x1.669d2c90d55cep-51};
 
 const Function erfInv64f{
     "special",
@@ -83,10 +89,11 @@ const Function erfInv64f{
     {anyFinite(), inSlices(-1, 1), eitherSign(anyBetween(0x1p-56, 1)),
      eitherSign(anyBetween(0, 0x1p-1020)),
      eitherSign(around({0x1.20dd750429b6dp-1022, 0x1p-54, 0x1.00001p-53, 1})),
-     eitherSign(around({0x1.7fffffffb1495p-1, 0x1.6c36c97b5dd15p-1})),
-     aimed(besideSliceEdges(-1, 1)), aimed(eitherSign(beside({0.6875, 0.75})))},
+     eitherSign(around({0x1.7fffffffb1495p-1, 0x1.6c36c97b5dd15p-1, 0x1.000000002d2c4p-3})),
+     aimed(besideSliceEdges(-1, 1)), aimed(eitherSign(beside({0.6875, 0.75}))),
+     aimed(eitherSign(around(erfInvCrossings)))},
     {{EXPORT(ErfInv_64f_A26), erfInvTraits, twoToThe(-26.9)},
-     {EXPORT(ErfInv_64f_A50), erfInvTraits, 1.95, {resultJustBelowOne}},
+     {EXPORT(ErfInv_64f_A50), erfInvTraits, 1.95},
      {EXPORT(ErfInv_64f_A53), erfInvTraits, 0.51}}};
 
 const Function erfcInv32f{
@@ -122,26 +129,29 @@ const Exception erfcInvC0Rounding{
     },
     2.7};
 
-// Rows in which the result passes a power of two: just below it the result's last place is half
-// that of the polynomial's value, whose rounding then counts twice.
-const Exception erfcInvFit{
-    "y from 0.4375 to 0.5, from 2^-8 to 1.5 * 2^-8 or from 2^-26 to 1.25 * 2^-26, or as far below "
-    "2, where the result passes 0.5, 2 or 4: the fit's own error",
+// Rows 31 and 32, for y below 1, where y - 1 is rounded. Where the result lies just below 2 and the
+// polynomial's value above it, the last step of Horner's scheme is worth nearly an ulp of the
+// result, the rounding of y - 1 half of one, the product another half and the step before about a
+// hundredth: up to 2.012 ulp together, whatever the coefficients.
+const Exception erfcInvRoundings{
+    "y from 2^-8 to 1.5 * 2^-8, where the result lies just below 2 and the polynomial's value "
+    "above, and y - 1 is rounded: the roundings of the evaluation",
     [](const Point& p) {
-        return inRows(std::min(p[0], 2 - p[0]), {5, 31, 32, 104});
+        return p[0] < 1 && inRows(p[0], {31, 32});
     },
-    2.2};
+    2.02};
 
 const Function erfcInv64f{
     "special",
     uniform(0.001, 1.999),
     {anyFinite(), inSlices(0, 2), anyBetween(0, 2), anyBetween(0x1p-150, 0x1p-53),
      around({0x1p-1060, 0x1p-1022, 0x1p-53, 1, 2}),
-     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2, 0x1.373b23155213cp-8,
-             0x1.08ddd14f7cb68p-26}),
-     aimed(besideSliceEdges(0, 2))},
+     around({0x1.0009483529d2fp-2, 0x1.2fbf8b2ea48efp-2, 0x1.284b5ca11913dp-2, 0x1.284b5c9f9ae35p-2,
+             0x1.373b23155213cp-8, 0x1.08ddd14f7cb68p-26, 0x1.ff4ab2dd777a5p-2,
+             0x1.3d50108fa96c1p-8, 0x1.4007b4941d3bfp-8}),
+     aimed(besideSliceEdges(0, 2)), aimed(around(erfcInvCrossings))},
     {{EXPORT(ErfcInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 1.95, {erfcInvC0Rounding, erfcInvFit}},
+     {EXPORT(ErfcInv_64f_A50), fromEndsTraits, 2.0, {erfcInvC0Rounding, erfcInvRoundings}},
      {EXPORT(ErfcInv_64f_A53), fromEndsTraits, 0.51}}};
 
 const Function cdfNormInv32f{
@@ -162,24 +172,24 @@ const Exception cdfNormInvC0Rounding{
     },
     2.75};
 
-const Exception cdfNormInvFit{
-    "p from 0.0195 to 0.0234, from 2^-15 to 1.25 * 2^-15 or from 1.25 * 2^-51 to 1.5 * 2^-51, or "
-    "as far below 1, where the result passes -2, -4 or -8: the fit's own error",
-    [](const Point& p) {
-        return inRows(2 * std::min(p[0], 1 - p[0]), {19, 56, 199});
-    },
-    2.2};
+// Row 56, for p below 1/2, where 2p - 1 is rounded: there the same four roundings take up to 2.007
+// ulp just above -4.
+const Exception cdfNormInvRoundings{
+    "p from 2^-15 to 1.25 * 2^-15, where the result lies just above -4 and the polynomial's value "
+    "beyond it, and 2p - 1 is rounded: the roundings of the evaluation",
+    [](const Point& p) { return p[0] < 0.5 && inRows(2 * p[0], {56}); }, 2.02};
 
 const Function cdfNormInv64f{
     "special",
     uniform(0.0005, 0.9995),
     {anyFinite(), inSlices(0, 1), anyBetween(0, 1), anyBetween(0x1p-150, 0x1p-54),
      around({0x1p-1060, 0x1p-1022, 0x1p-54, 0.5, 1}),
-     around(
-         {0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6, 0x1.aa91931ade158p-6}),
-     aimed(besideSliceEdges(0, 1))},
+     around({0x1.d90207aa9d238p-6, 0x1.d90207a8cc418p-6, 0x1.dbcaf3e0be278p-6, 0x1.aa91931ade158p-6,
+             0x1.75d8ecd7849a9p-6, 0x1.e19f2cf383498p-6, 0x1.09f0c918bf001p-15,
+             0x1.09df84f4fcfffp-15}),
+     aimed(besideSliceEdges(0, 1)), aimed(around(cdfNormInvCrossings))},
     {{EXPORT(CdfNormInv_64f_A26), fromEndsTraits, twoToThe(-26.9)},
-     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 1.95, {cdfNormInvC0Rounding, cdfNormInvFit}},
+     {EXPORT(CdfNormInv_64f_A50), fromEndsTraits, 2.0, {cdfNormInvC0Rounding, cdfNormInvRoundings}},
      {EXPORT(CdfNormInv_64f_A53), fromEndsTraits, 0.51}}};
 
 constexpr const char* allInverses = "ErfInv_* ErfcInv_* CdfNormInv_*";

@@ -1,11 +1,12 @@
 """Piecewise fits for the inverses of erf, erfc and the normal distribution."""
 
 from dataclasses import dataclass
+from multiprocessing import Pool
 
 from mpmath import erfc, exp, fdot, floor, ldexp, log, mpf, pi, sqrt
 
-from fitting import (chebyshev_fit, equioscillating_fit, evaluate, horner_noise,
-                     minimax_with_margins, relative_minimax_fit, rounded_fit)
+from fitting import (chebyshev_fit, discrete_minimax, equioscillating_fit, evaluate,
+                     horner_noise, minimax_with_margins, relative_minimax_fit, rounded_fit)
 from tablegen import (PRECISION, head_and_tail, last_place, midpoints, neighbour, rounded,
                       rounded_to_places, table, to_double, to_float, truncated, ulp,
                       write_header)
@@ -92,7 +93,10 @@ def slice_tables(level, element, per_octave, degree, head_bits=None, limits=None
 
 
 NEAR_POWERS_TEXT = """, judged also just below each power of two that the result passes, but for
-    the first and last slices"""
+    the first and last slices. A row still above the limit is fitted once more: c0 is rounded to
+    the nearest double, or the next on the other side, and the other coefficients have the least
+    error weighted by the room that the roundings leave below the limit. The new row is kept where
+    it lowers the bound, each point's roundings counted only up to the limit"""
 
 # The top coefficients of a few rows weigh far less than a unit in the last place of any result,
 # and the fit leaves their last places to its working precision. Those rows hold values of their
@@ -113,17 +117,29 @@ def held_values(entries, held):
 
 def refitted_rows(entries, fits, factor, per_octave, element, kernels, limit, kept=(0,),
                   near_powers=False):
-    """The rows, those whose bound passes the limit fitted again, but for the rows `kept`."""
+    """The rows, those whose bound passes the limit fitted again, but for the rows `kept`. The
+    rows are independent, and are worked out side by side."""
+    jobs = [(row, entry, fits[row], factor, per_octave, element, kernels, limit, row in kept,
+             near_powers) for row, entry in enumerate(entries)]
+    with Pool() as pool:
+        return pool.starmap(refitted_row, jobs)
+
+
+def refitted_row(row, entry, fit, factor, per_octave, element, kernels, limit, kept, near_powers):
+    """With near_powers, a row that the first refit leaves above the limit is fitted once more, on
+    points nearly three times as dense, by reweighted()."""
+    if kept:
+        return entry
     bits = PRECISION[element]
-    for row, entry in enumerate(entries):
-        if row in kept:
-            yield entry
-            continue
-        c = [float(x) for x in entry]
-        points = slice_points(row, per_octave, factor, element, kernels, near_powers=near_powers)
-        if bound(c, points, bits) > limit:
-            c = refitted(c, [factor * x for x in fits[row]], points, element)
-        yield [mpf(x) for x in c]
+    c = [float(x) for x in entry]
+    points = slice_points(row, per_octave, factor, element, kernels, near_powers=near_powers)
+    if bound(c, points, bits) > limit:
+        c = refitted(c, [factor * x for x in fit], points, element)
+        if near_powers and bound(c, points, bits) > limit:
+            dense = slice_points(row, per_octave, factor, element, kernels, count=1024,
+                                 near_powers=True)
+            c = reweighted(c, [factor * x for x in fit], dense, per_octave, element, limit)
+    return [mpf(x) for x in c]
 
 
 # The interpolants leave a few rows short of what their kernels must reach, once the kernels'
@@ -229,6 +245,81 @@ def refitted(c, interpolant, points, element):
               key=lambda f: max(abs(e) + m for e, m in zip(errors(f, points), margins)))
     row = rounded_fit(basis, targets, scales, margins, fit, element)
     return row if bound(row, points, bits) < bound(c, points, bits) else c
+
+
+# Where the roundings alone take nearly all of the limit, as just below a power of two that the
+# result passes, the fit must all but vanish, and elsewhere it may use what they leave. c0, the
+# polynomial's value at the centre, is stored first, since no other coefficient can make up for its
+# rounding there; the others then follow the least weighted error, each point weighted by the room
+# that the roundings leave it below the limit. Where they pass the limit by themselves, the point
+# is given a room of `headroom`: the fit is then as near to nothing there as it can be.
+def reweighted(c, fit, points, per_octave, element, limit, headroom=0.002):
+    """The best of c and the rows whose c0 is the fit's rounded either way, and whose other
+    coefficients give the least s with |error| <= s * room at every point. The room of a point is
+    the limit less the margin, what the roundings may add there, or `headroom` if more. The rows
+    are judged by their bound, with no margin counted above the limit less the headroom."""
+    bits = PRECISION[element]
+    to_element = to_float if element == "float" else to_double
+    radius = mpf(1) / (2 * per_octave)
+    margins = [p.room + horner_noise(c, p.g, bits) / p.scale for p in points]
+    rooms = [max(limit - margin, headroom) for margin in margins]
+
+    def worst(row):
+        """The bound, where each point's margin counts only up to the limit less the headroom."""
+        return max(abs(e) + min(margin, limit - headroom)
+                   for e, margin in zip(errors(row, points), margins))
+
+    # Points closer than 1e-7 of the radius, such as those beside a crossing, are one point to the
+    # programme; the one with the least room stands for them. g = 0, where c0 alone is the value,
+    # is left out.
+    chosen = {}
+    for p, room in zip(points, rooms):
+        if p.g != 0:
+            key = round(float(p.g / radius), 7)
+            if key not in chosen or room < chosen[key][1]:
+                chosen[key] = (p, room)
+    unit = min(p.scale for p in points)
+    powers = [chebyshev_in_powers(k) for k in range(len(c) - 1)]
+    nearest = float(to_element(fit[0]))
+    candidates = [c]
+    for c0 in (nearest, neighbour(nearest, element, 1 if nearest < fit[0] else -1)):
+        reference = [mpf(c0), *fit[1:]]
+        rows, residuals = [], []
+        for p, room in chosen.values():
+            u = float(p.g / radius)
+            residuals.append(float((evaluate(reference, mpf(p.g)) - p.target) / p.scale) / room)
+            rows.append([u * t * unit / p.scale / room for t in chebyshev_values(u, len(c) - 1)])
+        try:
+            x, _ = discrete_minimax(rows, residuals)
+        except ArithmeticError:
+            continue
+        row = list(reference)
+        for weight, terms in zip(x, powers):
+            for n, term in enumerate(terms):
+                row[n + 1] += mpf(weight) * unit * term / radius ** (n + 1)
+        candidates.append([float(to_element(v)) for v in row])
+    return min(candidates, key=worst)
+
+
+def chebyshev_values(u, count):
+    """T_0(u) to T_{count - 1}(u)."""
+    values = [1.0, u]
+    while len(values) < count:
+        values.append(2 * u * values[-1] - values[-2])
+    return values[:count]
+
+
+def chebyshev_in_powers(k):
+    """The integer coefficients of T_k, lowest power first."""
+    before, current = [1], [0, 1]
+    if k == 0:
+        return before
+    for _ in range(k - 1):
+        following = [0, *(2 * a for a in current)]
+        for n, a in enumerate(before):
+            following[n] -= a
+        before, current = current, following
+    return current
 
 
 def erfinv_taylor(x0, terms=40):
