@@ -30,6 +30,27 @@ def chebyshev_nodes(low, high, count):
     return [middle - radius * cos(pi * (k + 0.5) / count) for k in range(count)]
 
 
+def chebyshev_values(u, count):
+    """T_0(u) to T_{count - 1}(u)."""
+    values = [1.0, u]
+    while len(values) < count:
+        values.append(2 * u * values[-1] - values[-2])
+    return values[:count]
+
+
+def chebyshev_in_powers(k):
+    """The integer coefficients of T_k, lowest power first."""
+    before, current = [1], [0, 1]
+    if k == 0:
+        return before
+    for _ in range(k - 1):
+        following = [0, *(2 * a for a in current)]
+        for n, a in enumerate(before):
+            following[n] -= a
+        before, current = current, following
+    return current
+
+
 def interpolate(xs, ys):
     """The polynomial through the points, by divided differences."""
     differences = list(ys)

@@ -5,8 +5,9 @@ from multiprocessing import Pool
 
 from mpmath import erfc, exp, fdot, floor, ldexp, log, mpf, pi, sqrt
 
-from fitting import (chebyshev_fit, discrete_minimax, equioscillating_fit, evaluate,
-                     horner_noise, minimax_with_margins, relative_minimax_fit, rounded_fit)
+from fitting import (chebyshev_fit, chebyshev_in_powers, chebyshev_values, discrete_minimax,
+                     equioscillating_fit, evaluate, horner_noise, minimax_with_margins,
+                     relative_minimax_fit, rounded_fit)
 from tablegen import (PRECISION, head_and_tail, last_place, midpoints, neighbour, rounded,
                       rounded_to_places, table, to_double, to_float, truncated, ulp,
                       write_header)
@@ -299,27 +300,6 @@ def reweighted(c, fit, points, per_octave, element, limit, headroom=0.002):
                 row[n + 1] += mpf(weight) * unit * term / radius ** (n + 1)
         candidates.append([float(to_element(v)) for v in row])
     return min(candidates, key=worst)
-
-
-def chebyshev_values(u, count):
-    """T_0(u) to T_{count - 1}(u)."""
-    values = [1.0, u]
-    while len(values) < count:
-        values.append(2 * u * values[-1] - values[-2])
-    return values[:count]
-
-
-def chebyshev_in_powers(k):
-    """The integer coefficients of T_k, lowest power first."""
-    before, current = [1], [0, 1]
-    if k == 0:
-        return before
-    for _ in range(k - 1):
-        following = [0, *(2 * a for a in current)]
-        for n, a in enumerate(before):
-            following[n] -= a
-        before, current = current, following
-    return current
 
 
 def erfinv_taylor(x0, terms=40):
