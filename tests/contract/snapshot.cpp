@@ -5,8 +5,8 @@
 //   qzmel_snapshot check FILE   calls the exports on the recorded arguments and compares
 //
 // The arguments reach every path: each sampler of the catalogue (they aim at the thresholds), the
-// special cases, subnormals, NaNs of either sign with payloads of their own, and blocks in which
-// one element is special.
+// special cases, subnormals, NaNs of either sign with payloads of their own, arguments made of
+// zeros, infinities and NaNs, and blocks in which one element is special.
 
 #include <cfloat>
 #include <cstdio>
@@ -31,6 +31,12 @@ struct Record {
     std::array<int64_t, settingCount> statuses;
 };
 
+// The sign bit is set apart from the value: a product with -1 would quiet a signalling NaN and
+// hand on a NaN with its sign unchanged.
+double withRandomSign(Random& random, double value) {
+    return bits64(std::bit_cast<uint64_t>(value) ^ (random.bits() & uint64_t{1} << 63));
+}
+
 // Replaces some parts of everyday arguments by values drawn from `values`, in any part and of
 // either sign. For a scalar exponent, the first point's replacement is shared by all.
 template <class Pick>
@@ -40,7 +46,7 @@ std::vector<Point> spiked(const Export& subject, uint64_t seed, Pick pick) {
     std::vector<Point> arguments = subject.function->everyday(points, seed);
     for (Point& point : arguments) {
         for (int part = 0; part < shape.argumentParts(); ++part) {
-            if (random.bits() % 3 == 0) point[part] = random.sign() * pick(random);
+            if (random.bits() % 3 == 0) point[part] = withRandomSign(random, pick(random));
         }
         if (shape.scalarExponent) shareExponent(shape, arguments[0], point);
     }
@@ -76,6 +82,32 @@ std::vector<Point> nans(const Export& subject, uint64_t seed) {
     });
 }
 
+// Every part a zero, an infinity, a NaN, or a number at an end of the range, each of either sign:
+// the arguments whose results the special-value rules decide, a NaN beside each of the others
+// among them. Where such a result carries a NaN over, its sign must not be the optimiser's choice.
+std::vector<Point> corners(const Export& subject, uint64_t seed) {
+    const bool single = subject.shape().single;
+    const double values[] = {
+        0.0,
+        inf,
+        1.0,
+        single ? FLT_TRUE_MIN : DBL_TRUE_MIN,
+        single ? FLT_MAX : DBL_MAX,
+        single ? bits32(0x7FC00005) : bits64(0x7FF8000000000005),
+        single ? bits32(0x7F800003) : bits64(0x7FF0000000000003),
+    };
+    const Shape& shape = subject.shape();
+    Random random(seed, single);
+    std::vector<Point> arguments(points);
+    for (Point& point : arguments) {
+        for (int part = 0; part < shape.argumentParts(); ++part) {
+            point[part] = withRandomSign(random, values[random.bits() % std::size(values)]);
+        }
+        if (shape.scalarExponent) shareExponent(shape, arguments[0], point);
+    }
+    return arguments;
+}
+
 // Every special case of the catalogue, then one special element in a block of everyday ones.
 std::vector<Point> specials(const Export& subject, uint64_t seed) {
     std::vector<Point> arguments = subject.function->everyday(points, seed);
@@ -96,6 +128,7 @@ std::vector<std::vector<Point>> argumentsOf(const Export& subject) {
         batches.push_back(mixedArguments(subject, points, seed));
         batches.push_back(subnormals(subject, seed));
         batches.push_back(nans(subject, seed));
+        batches.push_back(corners(subject, seed));
     }
     // A scalar exponent is shared by a whole call: give each special case its own call.
     const size_t specialCalls = subject.shape().scalarExponent ? specialCasesOf(subject).size() : 1;

@@ -12,7 +12,11 @@ Complex<double> powScalar64fc(Complex<double> z, Complex<double> w) {
     constexpr double nearBound = 0.5;
 
     const auto [lnModulus, angle] = lnExtended(z, nearBound);
-    return expOfExtended({w.re * lnModulus - w.im * angle, w.re * angle + w.im * lnModulus});
+    // Of two NaNs the x87 unit hands on the larger, but a quiet one before a signalling one. The
+    // exponent's parts are widened first, which quiets them, so that the NaN that comes out does
+    // not depend on whether the compiler multiplies by a part where it lies in memory.
+    const Float80 re = opaque(Float80(w.re)), im = opaque(Float80(w.im));
+    return expOfExtended({re * lnModulus - im * angle, re * angle + im * lnModulus});
 }
 
 constexpr auto& powers = perElement<ByRoutineWithOverflow<powScalar64fc>>;

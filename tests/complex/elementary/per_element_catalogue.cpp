@@ -434,6 +434,12 @@ const Mirrored log10Cases{"Log10_??fc_*",
                            {qnan, inf, inf, anyNaN}}};
 
 const SpecialCases otherCases{
+    // A NaN part that the arc tangent carries over comes back quiet, its sign and payload kept.
+    {"Atanh_??fc_*", {0, -signallingNaN}, {0.0, -quietedNaN}},
+    {"Atanh_??fc_*", {-0.0, qnan}, {-0.0, qnan}},
+    {"Atan_??fc_*", {-signallingNaN, -0.0}, {-quietedNaN, -0.0}},
+    {"Atan_??fc_*", {qnan, 0}, {qnan, 0.0}},
+
     // Where acos and acosh part ways.
     {"Acos_??fc_*", {0, qnan}, {pi / 2, anyNaN}},
     {"Acosh_??fc_*", {0, qnan}, {anyNaN, anyNaN}},

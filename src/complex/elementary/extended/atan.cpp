@@ -79,7 +79,13 @@ Float80 atanOfMagnitude(Float80 x) {
 
 }  // namespace
 
-Float80 atanExt(Float80 x) { return atanOfMagnitude(abs(x)) * minusOneIf(isNegative(x)); }
+// A NaN comes back as it came, sign and payload kept. Through the magnitude it would lose its sign,
+// and then take one by the sum beside pi/2, whose negated term the optimiser may or may not fold
+// into a subtraction.
+Float80 atanExt(Float80 x) {
+    if (isNaN(x)) return x + x;
+    return atanOfMagnitude(abs(x)) * minusOneIf(isNegative(x));
+}
 
 [[gnu::flatten]] Float80 atan2Ext(Float80 y, Float80 x) {
     const auto isModerate = [](Float80 v) { return exponentOf(v) > -8192 && exponentOf(v) < 8192; };
