@@ -30,8 +30,8 @@ build = cmake -S . -B build/$1 -G Ninja --log-level=WARNING $(CMAKE_FLAGS) $2 &&
 	cmake --build build/$1 --parallel $(JOBS) --target $3
 ctest = ctest --test-dir build/$1 --parallel $(JOBS) --output-on-failure
 
-.PHONY: demo test test-linux test-windows test-windows-debug test-install test-sse3 test-clang \
-	test-sanitizers check bench accuracy tables format check-format
+.PHONY: demo test test-linux test-linux-debug test-windows test-windows-debug test-install test-sse3 \
+	test-clang test-sanitizers check bench accuracy tables format check-format
 .NOTPARALLEL:
 
 demo:
@@ -61,13 +61,19 @@ test-windows: test-linux
 	tools/check_binary.sh build/windows/bin/qzmel-7.1.dll
 	tools/check_binary.sh build/windows/bin/qzmcore-7.1.dll
 
-# An unoptimised build lays down every constant in every object that uses it: there, the copies of
-# one constant must agree, or the DLL does not link. The library alone is enough.
-test-windows-debug:
-	@tools/need.sh $(BUILD_PACKAGES) $(WINDOWS_PACKAGES)
-	$(call build,windows-debug,--toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Debug \
-		-DBUILD_TESTING=OFF,qzmel)
+# An unoptimised build must compute the optimised build's bits and export the same names. It also
+# lays down every constant in every object that uses it: there, the copies of one constant must
+# agree, or the DLL does not link.
+test-linux-debug: test-linux
+	$(call build,linux-debug,-DCMAKE_BUILD_TYPE=Debug,qzmel qzmel_snapshot)
+	tools/check_binary.sh build/linux-debug/libqzmel.so
+	build/linux-debug/bin/qzmel_snapshot check build/linux/snapshot
+
+test-windows-debug: test-windows
+	$(call build,windows-debug,--toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Debug,\
+		qzmel qzmel_snapshot)
 	tools/check_binary.sh build/windows-debug/bin/qzmel-7.1.dll
+	wine build/windows-debug/bin/qzmel_snapshot.exe check build/linux/snapshot
 
 test-install: test-windows
 	@tools/need.sh pkg-config clang lld llvm
@@ -92,8 +98,8 @@ test-sanitizers:
 	$(call ctest,sanitizers)
 
 check: CMAKE_FLAGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-check: check-format demo test test-windows-debug test-install test-sse3 test-clang \
-	test-sanitizers
+check: check-format demo test test-linux-debug test-windows-debug test-install test-sse3 \
+	test-clang test-sanitizers
 
 # Only a full run rewrites the document and the chart.
 bench:

@@ -27,11 +27,7 @@ if(WIN32)
     install(TARGETS qzmcore EXPORT qzmel)
 
     # From this list of exports other toolchains make their own import library.
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS include/qzmel.h)
-    file(READ include/qzmel.h header)
-    string(REGEX MATCHALL "qzm[A-Za-z0-9_]+\\(" exports "${header}")
-    list(JOIN exports "\n    " exports)
-    string(REPLACE "(" "" exports "${exports}")
+    list(JOIN exportedNames "\n    " exports)
     get_target_property(dll qzmel RUNTIME_OUTPUT_NAME)
     file(WRITE ${PROJECT_BINARY_DIR}/${dll}.def "LIBRARY \"${dll}.dll\"\nEXPORTS\n    ${exports}\n")
     install(FILES ${PROJECT_BINARY_DIR}/${dll}.def TYPE LIB)

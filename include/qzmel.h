@@ -245,10 +245,14 @@ QZMEL_API StatusCode qzmsPow3o2_64f_A53(const double* src, double* dst, int32_t 
  * the fast path takes only sums of squares far from both ends of the range, and a slower one the
  * others.
  * A zero operand gives the other's magnitude exactly wherever the element leaves the fast path. No
- * warnings. At 32f A24 an element with an operand outside (2^-62, 2^63) may be computed on the x87
- * unit, where the caller's x87 control word, not MXCSR, sets the precision and rounding. Under a
- * directed rounding mode, the last bit at 32f A24 and 64f A53 may depend on the neighbouring
- * elements. */
+ * warnings. At 32f A24 the elements of a block of eight with a sum of squares outside
+ * (2^-100, 2^124), and the last len % 8 elements, are computed one by one. Of those with finite
+ * nonzero operands, the x87 unit computes each that has an operand outside (2^-62, 2^63),
+ * subnormals included, and, for a caller who flushes subnormals, each whose sum of squares lies
+ * outside (2^-100, 2^124). There the caller's x87 control word, not MXCSR, sets the precision and
+ * rounding, and neither flush setting applies: under both, (0x1p-140, 0x1p-140) gives
+ * 0x1.6ap-140, where A11 and A21 give 0. Under a directed rounding mode, the last bit at 32f A24
+ * and 64f A53 may depend on the neighbouring elements. */
 QZMEL_API StatusCode qzmsHypot_32f_A11(const float* src1, const float* src2, float* dst,
                                        int32_t len);
 QZMEL_API StatusCode qzmsHypot_32f_A21(const float* src1, const float* src2, float* dst,

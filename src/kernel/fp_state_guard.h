@@ -27,11 +27,15 @@ inline bool callerFlushesSubnormals() { return (__builtin_ia32_stmxcsr() & 0x804
 // The caller's rounding mode, when asked before the guard.
 inline bool callerRoundsToNearest() { return (__builtin_ia32_stmxcsr() & 0x6000) == 0; }
 
-// The x87 control word under which a kernel computes: the caller's, the caller's precision and
-// rounding with every exception masked, or the setting of X87Setting.
+// The x87 control word under which a kernel computes: the caller's; the caller's precision and
+// rounding with every exception masked, for x87 work that the caller's setting is meant to round
+// but that must not trap; or the extended setting of X87Setting, for Float80 work that needs all
+// 64 bits.
 enum class X87 { Callers, CallersUntrapped, Extended };
 
-// For its lifetime, the x87 unit has a 64-bit significand, rounds to nearest and traps nothing.
+// For its lifetime, the fields of the x87 control word that `fields` names hold the extended
+// setting: a 64-bit significand, rounding to nearest, no exception unmasked. By default that is
+// all of them; with `exceptionMasks` alone, the caller's precision and rounding stay.
 //
 // Like FpStateGuard it orders memory accesses and calls, not arithmetic on registers: the work
 // that it covers belongs in a function that is not inlined.

@@ -55,9 +55,11 @@ TEST_P(StateAround, TheGuardKeepsItsPatternsPromise) {
 }
 
 TEST_P(StateAround, SettingsThatTheKernelOverridesChangeNoResult) {
-    // Where a kernel computes as the caller's x87 unit does, 24 bits round the squares of floats.
-    expectNoEffectOnResults({.x87Control = 0x027F});
-    if (!subject.has(X87AsCaller)) expectNoEffectOnResults({.x87Control = 0x007F});
+    // Where a kernel computes as the caller's x87 unit does, its precision rounds some results.
+    if (!subject.has(X87AsCaller)) {
+        expectNoEffectOnResults({.x87Control = 0x027F});
+        expectNoEffectOnResults({.x87Control = 0x007F});
+    }
     if (!subject.has(FlagsOnly)) expectNoEffectOnResults({.mxcsr = 0});
     if (subject.has(Nearest) || subject.has(SetRounding)) {
         for (const Environment mode : {downward, upward, towardZero}) expectNoEffectOnResults(mode);

@@ -189,10 +189,23 @@ bool compare(const Export& subject, const Record& recorded, const Record& actual
     return good;
 }
 
+// The x87 precision that Windows programs usually run at, and the one of Linux programs.
+constexpr uint16_t windowsX87 = 0x027F, linuxX87 = Environment{}.x87Control;
+
+// The results are recorded at 64 bits of x87 precision, and checked at 53: the same bits, unless
+// the export rounds some results as the caller's x87 unit does. Its results are recorded and
+// checked at both.
+std::vector<uint16_t> recordedControls(const Export& subject) {
+    if (subject.has(X87AsCaller)) return {linuxX87, windowsX87};
+    return {linuxX87};
+}
+
 bool write(const Export& subject, std::fstream& file) {
     for (const std::vector<Point>& arguments : argumentsOf(subject)) {
-        const Record record = recordOf(subject, arguments, Environment{}.x87Control);
-        if (!file.write(reinterpret_cast<const char*>(&record), sizeof record)) return false;
+        for (const uint16_t control : recordedControls(subject)) {
+            const Record record = recordOf(subject, arguments, control);
+            if (!file.write(reinterpret_cast<const char*>(&record), sizeof record)) return false;
+        }
     }
     return true;
 }
@@ -200,11 +213,15 @@ bool write(const Export& subject, std::fstream& file) {
 bool check(const Export& subject, std::fstream& file) {
     bool good = true;
     for (size_t batch = argumentsOf(subject).size(); batch > 0; --batch) {
-        Record recorded;
-        if (!file.read(reinterpret_cast<char*>(&recorded), sizeof recorded)) return false;
-        const std::vector<Point> arguments(recorded.arguments.begin(), recorded.arguments.end());
-        // The x87 precision that Windows programs usually run at.
-        good &= compare(subject, recorded, recordOf(subject, arguments, 0x027F));
+        for (const uint16_t control : recordedControls(subject)) {
+            Record recorded;
+            if (!file.read(reinterpret_cast<char*>(&recorded), sizeof recorded)) return false;
+            const std::vector<Point> arguments(recorded.arguments.begin(),
+                                               recorded.arguments.end());
+            const bool depends = subject.has(X87AsCaller);
+            good &= compare(subject, recorded,
+                            recordOf(subject, arguments, depends ? control : windowsX87));
+        }
     }
     return good;
 }

@@ -206,6 +206,20 @@ const SpecialCases hypotCases{
     // Nothing traps on an x87 unit that has every exception unmasked.
     {"Hypot_32f_*", {3e38, 3e38}, {inf}, NoError, {.x87Control = 0x0340}},
 
+    // Beyond the method's range the x87 unit rounds the squares, their sum and its root to the
+    // caller's precision, and the root again to float. The true result lies a hair below a float
+    // midpoint; at 53 bits the sum rounds up, its root falls on the midpoint, and the tie goes to
+    // the even float above.
+    {"Hypot_32f_A24", {0x1.12d542p81, 0x1.e07ab8p72}, {0x1.12d5aap81}},
+    {"Hypot_32f_A24",
+     {0x1.12d542p81, 0x1.e07ab8p72},
+     {0x1.12d5acp81},
+     NoError,
+     {.x87Control = 0x027F}},
+    // There neither flush setting applies.
+    {"Hypot_32f_A24", {0x1p-140, 0x1p-140}, {0x1.6ap-140}, NoError, flushBoth},
+    {"Hypot_32f_A?1", {0x1p-140, 0x1p-140}, {0.0}, NoError, flushBoth},
+
     // Flushing must not spoil a normal result.
     {"Hypot_32f_*", {1.2e-19, 1e-19}, {about(1.5620498856104923e-19)}, NoError, flushBoth},
     {"Hypot_32f_*", {0x1.0cp-62, 0x1.0dp-62}, {about(0x1.7bb78d4de7e4dp-62)}, NoError, flushBoth},
