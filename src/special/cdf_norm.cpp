@@ -6,6 +6,8 @@
 // with fitted coefficients. The result is Q for negative x and 1 - Q for positive x. The tables are
 // `lift` times too large, so that only the last product can underflow.
 
+#include <limits>
+
 #include "kernel/drivers.h"
 #include "numeric/double_double.h"
 #include "special/cdf_norm32f_tables.h"
@@ -25,17 +27,26 @@ struct CdfNorm {
 
     static constexpr Rules rules{CheckOrder::LengthFirst, Guard::MaskAll, Rounding::Nearest};
     static constexpr int width = 4;
-    // The clamp. Its row stands for Q = 0, so that the magnitudes that round to it give 1 or +0.
+    // The clamp. Its row stands for Q = 0, so that the magnitudes that round to it give 1, or +0
+    // for a negative x.
     static constexpr T lastNode = T(Method::rows.size() - 1) / Method::nodesPerUnit;
 
     static Mask4 inRange(Vec<T, 4> x) { return x > cdfNormLowerBound<T>; }
 
-    static Vec<T, 4> lanes(Vec<T, 4> x) {
+    // Above the bound Phi is more than half the least subnormal, so a lane there whose result
+    // comes to no more than that half, and so rounds to 0, is wrong: a magnitude that rounds to the
+    // clamp's node, or an expansion that lands just under the half. The element routine redoes
+    // such lanes. The test reads the scaled value, which no flush setting touches: a result that
+    // only flushing makes 0 stands.
+    static constexpr T halfLeastScaled = std::numeric_limits<T>::denorm_min() * Method::lift / 2;
+
+    static Checked<Vec<T, 4>> lanes(Vec<T, 4> x) {
         const auto a = min(abs(x), lastNode);
         const auto node = nearestNode<Method::nodesPerUnit>(a);
         const auto w = max(a, Method::tiny) - node.value;
         const auto tail = Method::upperTail(gather(Method::rows, node.row), w, node.value * w);
-        return abs(tail - keepIf(x > T{0}, Vec<T, 4>(Method::lift))) * (1 / Method::lift);
+        const auto scaled = abs(tail - keepIf(x > T{0}, Vec<T, 4>(Method::lift)));
+        return {scaled * (1 / Method::lift), scaled > halfLeastScaled};
     }
 
     static Outcome<T> element(T x) { return scalarRoutine(x); }

@@ -136,16 +136,17 @@ const Function cdfNorm32f{
      {EXPORT(CdfNorm_32f_A21), lengthFirst, 1.65},
      {EXPORT(CdfNorm_32f_A24), lengthFirst, 0.85}}};
 
-const Function cdfNorm64f{"special",
-                          uniform(-5, 5),
-                          {anyFinite(), uniform(-38.6, 8.4), eitherSign(anyBetween(0x1p-60, 40)),
-                           besideMultiples(0x1p-8, 38.5),
-                           around({-38.485408335567335, -37.5193793471445, 8.292361075813595}),
-                           // Where the row changes, midway between the nodes.
-                           aimed(eitherSign(besideEdges(0x1p-8, 0x1p-9, 0, 38.5)))},
-                          {{EXPORT(CdfNorm_64f_A26), lengthFirst, twoToThe(-31.4)},
-                           {EXPORT(CdfNorm_64f_A50), lengthFirst, 1.9},
-                           {EXPORT(CdfNorm_64f_A53), lengthFirst, 0.8}}};
+const Function cdfNorm64f{
+    "special",
+    uniform(-5, 5),
+    {anyFinite(), uniform(-38.6, 8.4), eitherSign(anyBetween(0x1p-60, 40)),
+     besideMultiples(0x1p-8, 38.5),
+     around({-38.485408335567335, -37.5193793471445, 8.292361075813595}),
+     // Where the row changes, midway between the nodes, and where the range test ends.
+     aimed(eitherSign(besideEdges(0x1p-8, 0x1p-9, 0, 38.5))), aimed(beside({-38.485408335567335}))},
+    {{EXPORT(CdfNorm_64f_A26), lengthFirst, twoToThe(-31.4)},
+     {EXPORT(CdfNorm_64f_A50), lengthFirst, 1.9},
+     {EXPORT(CdfNorm_64f_A53), lengthFirst, 0.8}}};
 
 const SpecialCases cdfNormCases{
     {"CdfNorm_??f_*", {0.0}, {0.5}},
@@ -156,15 +157,18 @@ const SpecialCases cdfNormCases{
     {"CdfNorm_??f_*", {-1e30}, {0.0}, WarnUnderflow},
     {"CdfNorm_??f_*", {-signallingNaN}, {-quietedNaN}},
 
-    // Only a result of 0 warns. Below -14.1640625 the grid of 1/64 rounds to its last node, whose
-    // row stands for 0; the nearest node of the grid of 1/32 is the one before its last.
-    {"CdfNorm_32f_A2?", {-14.168}, {0.0}},
-    {"CdfNorm_32f_A11", {-14.168}, {0x1p-149}},
+    // Only a result of 0 warns, and only below the bound: above it Phi is more than half the
+    // least subnormal. Between -14.1640625 and the bound Phi is 0.500 to 0.546 of 2^-149, and the
+    // grid of 1/64 rounds these magnitudes to its last node, whose row stands for 0; just above
+    // the bound of the doubles Phi is 1.00000000000054 times 2^-1075.
     {"CdfNorm_32f_*", {-14.1640625}, {0x1p-149}},
+    {"CdfNorm_32f_*", {-14.164063453674316}, {0x1p-149}},
+    {"CdfNorm_32f_*", {-14.168}, {0x1p-149}},
+    {"CdfNorm_32f_*", {-14.170184135437012}, {0x1p-149}},
     {"CdfNorm_32f_*", {-14.170185089111328}, {0x1p-149}},
     {"CdfNorm_32f_*", {-14.170186042785645}, {0.0}, WarnUnderflow},
     {"CdfNorm_64f_*", {-38.4}, {13 * 0x1p-1074}},
-    {"CdfNorm_64f_A5?", {-38.48540833556733}, {0x1p-1074}},
+    {"CdfNorm_64f_*", {-38.48540833556733}, {0x1p-1074}},
     {"CdfNorm_64f_*", {-38.485408335567335}, {0x1p-1074}},
     {"CdfNorm_64f_*", {-38.48540833556734}, {0.0}, WarnUnderflow},
 };
