@@ -37,16 +37,22 @@ double withRandomSign(Random& random, double value) {
     return bits64(std::bit_cast<uint64_t>(value) ^ (random.bits() & uint64_t{1} << 63));
 }
 
-// Replaces some parts of everyday arguments by values drawn from `values`, in any part and of
-// either sign. For a scalar exponent, the first point's replacement is shared by all.
+enum class Parts { Some, All };
+
+// Replaces a third of the parts of everyday arguments, or all of them, by values that `pick`
+// draws, in any part and of either sign. For a scalar exponent, the first point's replacement is
+// shared by all.
 template <class Pick>
-std::vector<Point> spiked(const Export& subject, uint64_t seed, Pick pick) {
+std::vector<Point> spiked(const Export& subject, uint64_t seed, Pick pick,
+                          Parts parts = Parts::Some) {
     const Shape& shape = subject.shape();
     Random random(seed, shape.single);
     std::vector<Point> arguments = subject.function->everyday(points, seed);
     for (Point& point : arguments) {
         for (int part = 0; part < shape.argumentParts(); ++part) {
-            if (random.bits() % 3 == 0) point[part] = withRandomSign(random, pick(random));
+            if (parts == Parts::All || random.bits() % 3 == 0) {
+                point[part] = withRandomSign(random, pick(random));
+            }
         }
         if (shape.scalarExponent) shareExponent(shape, arguments[0], point);
     }
@@ -96,16 +102,8 @@ std::vector<Point> corners(const Export& subject, uint64_t seed) {
         single ? bits32(0x7FC00005) : bits64(0x7FF8000000000005),
         single ? bits32(0x7F800003) : bits64(0x7FF0000000000003),
     };
-    const Shape& shape = subject.shape();
-    Random random(seed, single);
-    std::vector<Point> arguments(points);
-    for (Point& point : arguments) {
-        for (int part = 0; part < shape.argumentParts(); ++part) {
-            point[part] = withRandomSign(random, values[random.bits() % std::size(values)]);
-        }
-        if (shape.scalarExponent) shareExponent(shape, arguments[0], point);
-    }
-    return arguments;
+    const auto pick = [&](Random& random) { return values[random.bits() % std::size(values)]; };
+    return spiked(subject, seed, pick, Parts::All);
 }
 
 // Every special case of the catalogue, then one special element in a block of everyday ones.
